@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace platform {
+
+// An error raised by the platform layer, carrying the text the error box shows.
+class Error : public std::exception
+{
+public:
+    explicit Error(QString message)
+        : m_message(std::move(message))
+        , m_what(m_message.toUtf8())
+    { }
+
+    const QString &message() const noexcept { return m_message; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_what;
+};
+
+} // namespace platform

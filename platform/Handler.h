@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "Application.h"
+
+namespace platform {
+
+// A form's event handler: a member function run through dispatch().
+template<typename Form>
+auto handler(Form *form, void (Form::*method)())
+{
+    return [form, method] { dispatch([form, method] { (form->*method)(); }); };
+}
+
+} // namespace platform

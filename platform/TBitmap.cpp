@@ -1,0 +1,232 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "TBitmap.h"
+#include "Error.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+const QString streamReadError = QStringLiteral("Stream read error");
+const QString invalidBitmap = QStringLiteral("Bitmap image is not valid");
+const QString tooLarge = QStringLiteral("Bitmap image is too large");
+
+constexpr qint64 fileHeaderBytes = 14;
+constexpr quint32 coreHeaderBytes = 12;
+constexpr quint32 infoHeaderBytes = 40;
+constexpr quint32 bitFieldsMaskBytes = 12;
+
+enum Compression : quint32 { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3 };
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    { }
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Little-endian reads from a range already known to lie inside the data.
+quint16 u16At(const QByteArray &data, qint64 offset)
+{
+    return qFromLittleEndian<quint16>(data.constData() + offset);
+}
+quint32 u32At(const QByteArray &data, qint64 offset)
+{
+    return qFromLittleEndian<quint32>(data.constData() + offset);
+}
+qint32 i32At(const QByteArray &data, qint64 offset)
+{
+    return qFromLittleEndian<qint32>(data.constData() + offset);
+}
+
+struct DibHeader
+{
+    quint32 size = 0;
+    qint64 width = 0;
+    qint64 height = 0; // negative: rows stored top-down
+    quint16 planes = 0;
+    quint16 bitCount = 0;
+    quint32 compression = BI_RGB;
+    quint32 coloursUsed = 0;
+};
+
+DibHeader readDibHeader(const QByteArray &data)
+{
+    const qint64 size = data.size();
+    if (size < fileHeaderBytes + 4)
+        throw Error(streamReadError);
+    DibHeader header;
+    header.size = u32At(data, fileHeaderBytes);
+    if (header.size != coreHeaderBytes && header.size < infoHeaderBytes)
+        throw Error(invalidBitmap);
+    if (size < fileHeaderBytes + qint64(header.size))
+        throw Error(streamReadError);
+    const qint64 at = fileHeaderBytes + 4;
+    if (header.size == coreHeaderBytes) {
+        header.width = u16At(data, at);
+        header.height = u16At(data, at + 2);
+        header.planes = u16At(data, at + 4);
+        header.bitCount = u16At(data, at + 6);
+    } else {
+        header.width = i32At(data, at);
+        header.height = i32At(data, at + 4);
+        header.planes = u16At(data, at + 8);
+        header.bitCount = u16At(data, at + 10);
+        header.compression = u32At(data, at + 12);
+        header.coloursUsed = u32At(data, at + 28);
+    }
+    return header;
+}
+
+void checkFormat(const DibHeader &header)
+{
+    switch (header.bitCount) {
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        throw Error(invalidBitmap);
+    }
+    const bool formatFits = header.compression == BI_RGB
+        || (header.compression == BI_RLE8 && header.bitCount == 8)
+        || (header.compression == BI_RLE4 && header.bitCount == 4)
+        || (header.compression == BI_BITFIELDS && (header.bitCount == 16 || header.bitCount == 32));
+    if (header.planes != 1 || !formatFits)
+        throw Error(invalidBitmap);
+    // Run-length encoded rows are always stored bottom-up.
+    if (header.width <= 0 || header.height == 0
+        || (header.height < 0 && header.compression != BI_RGB
+            && header.compression != BI_BITFIELDS))
+        throw Error(invalidBitmap);
+    if (header.width * qAbs(header.height) > TBitmap::maxPixels)
+        throw Error(tooLarge);
+}
+
+// Every byte the header promises, palette and uncompressed rows, must be there.
+void checkExtent(const QByteArray &data, const DibHeader &header)
+{
+    const bool core = header.size == coreHeaderBytes;
+    qint64 end = fileHeaderBytes + header.size;
+    if (header.size == infoHeaderBytes && header.compression == BI_BITFIELDS)
+        end += bitFieldsMaskBytes;
+    if (header.bitCount <= 8) {
+        const qint64 maxColours = qint64(1) << header.bitCount;
+        const qint64 colours = (header.coloursUsed == 0 || core)
+            ? maxColours
+            : qMin<qint64>(header.coloursUsed, maxColours);
+        end += colours * (core ? 3 : 4);
+    }
+    if (end > data.size())
+        throw Error(streamReadError);
+
+    const qint64 pixelOffset = u32At(data, 10);
+    if (pixelOffset > data.size())
+        throw Error(streamReadError);
+    if (header.compression == BI_RGB || header.compression == BI_BITFIELDS) {
+        const qint64 rowBytes = (header.width * header.bitCount + 31) / 32 * 4;
+        const qint64 pixelStart = pixelOffset != 0 ? pixelOffset : end;
+        if (pixelStart + rowBytes * qAbs(header.height) > data.size())
+            throw Error(streamReadError);
+    }
+}
+
+} // namespace
+
+QByteArray readPictureFile(const QString &fileName)
+{
+    const QString cannotOpen = QStringLiteral("Cannot open file %1").arg(fileName);
+    // Non-blocking, so that a FIFO without a writer cannot stall the open.
+    const FileDescriptor fd(::open(
+        QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        throw Error(cannotOpen);
+    struct stat status
+    {
+    };
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw Error(cannotOpen);
+    if (status.st_size > TBitmap::maxFileBytes)
+        throw Error(tooLarge);
+
+    // Read to the end, not to the size seen at open: the file may change meanwhile.
+    QByteArray data;
+    data.reserve(qsizetype(status.st_size));
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Error(streamReadError);
+        }
+        if (data.size() + got > TBitmap::maxFileBytes)
+            throw Error(tooLarge);
+        data.append(chunk, got);
+    }
+    return data;
+}
+
+QImage decodeBitmap(const QByteArray &data)
+{
+    if (data.isEmpty())
+        return QImage();
+    if (data.size() < fileHeaderBytes)
+        throw Error(streamReadError);
+    if (!data.startsWith("BM"))
+        throw Error(invalidBitmap);
+    const DibHeader header = readDibHeader(data);
+    checkFormat(header);
+    checkExtent(data, header);
+
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setDecideFormatFromContent(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw Error(invalidBitmap);
+    return image;
+}
+
+void TBitmap::loadFromFile(const QString &fileName)
+{
+    loadFromData(readPictureFile(fileName));
+}
+
+void TBitmap::loadFromData(const QByteArray &data)
+{
+    m_image = decodeBitmap(data);
+}
+
+} // namespace platform

@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "TForm.h"
+#include "TButton.h"
+#include "TPanel.h"
+#include "TRadioButton.h"
+
+#include <QKeyEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// The window's font, which every control takes over. Where the face is missing, faces
+// of about its width come first, so that captions fit the controls drawn for it.
+QFont windowFont()
+{
+    const QString face = QStringLiteral("MS Sans Serif");
+    if (QFont::substitutes(face).isEmpty())
+        QFont::insertSubstitutions(face,
+            {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    QFont font(face);
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+bool isFocusable(const QWidget *control, const QWidget *window)
+{
+    return control->isVisibleTo(window) && control->isEnabled()
+        && !qobject_cast<const TPanel *>(control);
+}
+
+} // namespace
+
+TForm::TForm(QWidget *parent)
+    : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setFont(windowFont());
+
+    auto *surface = new QWidget;
+    surface->setFocusPolicy(Qt::NoFocus);
+    surface->setBackgroundRole(QPalette::Button); // the button-face colour
+    surface->setAutoFillBackground(true);
+    setWidget(surface);
+}
+
+void TForm::setOuterSize(QSize outer)
+{
+    m_outerSize = outer;
+    m_frameFitted = false;
+    fitToFrame();
+}
+
+void TForm::fitToFrame()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize client = m_outerSize.shrunkBy(frame);
+    if (size() != client)
+        resize(client);
+    // The frame is known once the window manager has framed the window; until then the
+    // client takes the whole outer size, as it does where there is no frame at all.
+    m_frameFitted = !frame.isNull();
+}
+
+void TForm::setTabOrderList(std::vector<QWidget *> controls)
+{
+    m_tabOrder = std::move(controls);
+    for (size_t i = 1; i < m_tabOrder.size(); ++i)
+        QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+    for (QWidget *control : m_tabOrder) {
+        if (qobject_cast<TButton *>(control) || qobject_cast<TRadioButton *>(control))
+            control->installEventFilter(this);
+    }
+    updateScrollExtent();
+}
+
+void TForm::updateScrollExtent()
+{
+    QRect extent;
+    for (const QWidget *control : client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        extent |= control->geometry();
+    client()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+QWidget *TForm::firstFocusControl() const
+{
+    const auto found = std::find_if(m_tabOrder.begin(), m_tabOrder.end(),
+        [this](QWidget *c) { return isFocusable(c, this) && (c->focusPolicy() & Qt::TabFocus); });
+    return found == m_tabOrder.end() ? nullptr : *found;
+}
+
+bool TForm::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!m_firstFocusGiven) {
+            m_firstFocusGiven = true;
+            if (QWidget *first = firstFocusControl())
+                first->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        if (!m_frameFitted && !m_outerSize.isEmpty() && isVisible())
+            fitToFrame();
+        break;
+    default:
+        break;
+    }
+    return QScrollArea::event(event);
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QScrollArea::eventFilter(watched, event);
+    auto *control = static_cast<QWidget *>(watched);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        moveFocusByArrow(control, true);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        moveFocusByArrow(control, false);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *button = qobject_cast<TButton *>(control)) {
+            button->click();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool TForm::moveFocusByArrow(QWidget *from, bool forward)
+{
+    const auto at = std::find(m_tabOrder.begin(), m_tabOrder.end(), from);
+    if (at == m_tabOrder.end())
+        return false;
+    // Inside a panel the arrows cycle among that panel's controls only.
+    QWidget *group = qobject_cast<TPanel *>(from->parentWidget()) ? from->parentWidget() : nullptr;
+    const auto count = qsizetype(m_tabOrder.size());
+    const qsizetype start = at - m_tabOrder.begin();
+    for (qsizetype step = 1; step < count; ++step) {
+        const qsizetype index = ((start + (forward ? step : -step)) % count + count) % count;
+        QWidget *candidate = m_tabOrder[size_t(index)];
+        if (group && candidate->parentWidget() != group)
+            continue;
+        if (!isFocusable(candidate, this))
+            continue;
+        candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (auto *radio = qobject_cast<TRadioButton *>(candidate))
+            radio->setChecked(true);
+        return true;
+    }
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QScrollArea>
+
+#include <vector>
+
+namespace platform {
+
+// A main window. Its controls lie on client(), placed from its top-left corner; when
+// the window is smaller than the area they cover, scroll bars appear and nothing moves.
+// Tab moves through the tab order list; the arrow keys move to the next or previous
+// control of that list whatever its tab stop, staying inside a panel's group.
+class TForm : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    QWidget *client() const { return widget(); }
+
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    void setTop(int top) { move(x(), top); }
+    void setLeft(int left) { move(left, y()); }
+
+    // The window's size with its frame and title bar, as the window system reports them.
+    void setOuterSize(QSize outer);
+    QSize outerSize() const { return m_outerSize; }
+
+    // The windowed controls in tab order, depth first; call once, after the controls exist.
+    void setTabOrderList(std::vector<QWidget *> controls);
+    const std::vector<QWidget *> &tabOrderList() const { return m_tabOrder; }
+
+    // The control that takes the focus when the window first becomes active.
+    QWidget *firstFocusControl() const;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fitToFrame();
+    void updateScrollExtent();
+    bool moveFocusByArrow(QWidget *from, bool forward);
+
+    QSize m_outerSize;
+    bool m_frameFitted = false;
+    bool m_firstFocusGiven = false;
+    std::vector<QWidget *> m_tabOrder;
+};
+
+} // namespace platform

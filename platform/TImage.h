@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace platform {
+
+class TBitmap;
+
+// Shows its own copy of a picture stretched over its whole area, proportions not kept.
+class TImage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TImage(QWidget *parent);
+
+    void setPicture(const TBitmap &bitmap);
+    const QImage &picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+    QPixmap m_stretched; // the picture at the control's size, made once per picture and size
+};
+
+} // namespace platform

@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "Quorbu1.h"
+#include "Colors.h"
+#include "Credits.h"
+#include "TBitmap.h"
+#include "TButton.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TMemo.h"
+#include "TPanel.h"
+#include "TRadioButton.h"
+
+using namespace platform;
+
+quint32 RandomSeed = 0;
+
+quint32 RandomBelow(qint32 range)
+{
+    RandomSeed = RandomSeed * 134775813u + 1u;
+    return quint32((quint64(quint32(range)) * RandomSeed) >> 32);
+}
+
+QuizState::QuizState() = default;
+QuizState::~QuizState() = default;
+
+TZindlef1::TZindlef1(const FormLayout &layout)
+{
+    createControls(layout);
+    setOuterSize(layout.outerSize);
+    dispatch([this] { FormCreate(); });
+}
+
+TZindlef1::~TZindlef1() = default;
+
+namespace {
+
+// Creates a control of the layout, named as the form names it.
+template<typename Control, typename... Arguments>
+Control *createControl(const char *name, const QRect &place, Arguments &&...arguments)
+{
+    auto *control = new Control(std::forward<Arguments>(arguments)...);
+    control->setObjectName(QLatin1StringView(name));
+    control->setGeometry(place);
+    return control;
+}
+
+} // namespace
+
+// Builds the controls in creation order, which is also their stacking order: the
+// picture and the labels lie beneath the panels, buttons and the memo.
+void TZindlef1::createControls(const FormLayout &layout)
+{
+    QWidget *window = client();
+    constexpr auto left = TLabel::Alignment::Left;
+    constexpr auto centre = TLabel::Alignment::Center;
+
+    Image1 = createControl<TImage>("Image1", layout.Image1, window);
+    laPitch = createControl<TLabel>("laPitch", layout.laPitch, centre, window);
+    laPitch->setColor(QColor::fromRgb(clWhite));
+    laBank = createControl<TLabel>("laBank", layout.laBank, centre, window);
+    laBank->setColor(QColor::fromRgb(clWhite));
+    laQNum = createControl<TLabel>("laQNum", layout.laQNum, left, window);
+    laQString = createControl<TLabel>("laQString", layout.laQString, left, window);
+    laCopyright = createControl<TLabel>("laCopyright", layout.laCopyright, centre, window);
+    laCopyright->setCaption(credits::copyrightNotice());
+    laVarlo = createControl<TLabel>("laVarlo", layout.laVarlo, centre, window);
+    laVarlo->setCaption(credits::artistNotice());
+    Label1 = createControl<TLabel>("Label1", layout.Label1, centre, window);
+    Label1->setCaption(credits::authorNotice);
+    Label2 = createControl<TLabel>("Label2", layout.Label2, centre, window);
+    Label2->setCaption(credits::rightsNotice);
+    Label3 = createControl<TLabel>("Label3", layout.Label3, centre, window);
+    Label3->setCaption(credits::reservedNotice);
+
+    pa1 = createControl<TPanel>("pa1", layout.pa1, window);
+    rbNU = createControl<TRadioButton>("rbNU", layout.rbNU, QStringLiteral("Nose pitched up"), pa1);
+    rbNL = createControl<TRadioButton>("rbNL", layout.rbNL, QStringLiteral("No pitch"), pa1);
+    rbND = createControl<TRadioButton>(
+        "rbND", layout.rbND, QStringLiteral("Nose pitched down"), pa1);
+    pa2 = createControl<TPanel>("pa2", layout.pa2, window);
+    rbTL = createControl<TRadioButton>("rbTL", layout.rbTL, QStringLiteral("Turning Left"), pa2);
+    rbWL = createControl<TRadioButton>("rbWL", layout.rbWL, QStringLiteral("No bank"), pa2);
+    rbTR = createControl<TRadioButton>("rbTR", layout.rbTR, QStringLiteral("Turning Right"), pa2);
+
+    buQuit = createControl<TButton>("buQuit", layout.buQuit, QStringLiteral("&Quit"), window);
+    buFinalAnswer = createControl<TButton>(
+        "buFinalAnswer", layout.buFinalAnswer, QStringLiteral("Final Answer"), window);
+    buNext = createControl<TButton>("buNext", layout.buNext, QStringLiteral("Next"), window);
+    buCredits
+        = createControl<TButton>("buCredits", layout.buCredits, QStringLiteral("&Credits"), window);
+    meCredits = createControl<TMemo>("meCredits", layout.meCredits, window);
+    meCredits->setLines(credits::memoLines());
+    buHideCredits = createControl<TButton>(
+        "buHideCredits", layout.buHideCredits, QStringLiteral("OK"), window);
+
+    for (TRadioButton *pitch : {rbNU, rbNL, rbND})
+        pitch->setOnClick(this, &TZindlef1::rbPitchClick);
+    for (TRadioButton *bank : {rbTL, rbWL, rbTR})
+        bank->setOnClick(this, &TZindlef1::rbBankClick);
+    buQuit->setOnClick(this, &TZindlef1::buQuitClick);
+    buFinalAnswer->setOnClick(this, &TZindlef1::buFinalAnswerClick);
+    buNext->setOnClick(this, &TZindlef1::buNextClick);
+    buCredits->setOnClick(this, &TZindlef1::buCreditsClick);
+    buHideCredits->setOnClick(this, &TZindlef1::buHideCreditsClick);
+
+    setTabOrderList({rbNU, rbNL, rbND, rbTL, rbWL, rbTR, buQuit, buFinalAnswer, buNext, buCredits,
+        meCredits, buHideCredits});
+}
+
+void TZindlef1::FormCreate()
+{
+    meCredits->hide();
+    buHideCredits->hide();
+    setCaption(QStringLiteral("     Quorb"));
+    setTop(10);
+    setLeft(10);
+    laQNum->hide();
+    laQString->hide();
+    buNext->setEnabled(false);
+    state.PictureBitmap = std::make_unique<TBitmap>();
+    Image1->setPicture(*state.PictureBitmap);
+
+    // Index = 3 * pitch + bank; the code names the pitch and bank buttons' letters.
+    static constexpr std::array<const char *, QuestionCount> codes {
+        "NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR"};
+    for (int i = 0; i < QuestionCount; ++i) {
+        state.QuestionCodes[i] = QString::fromLatin1(codes[i]);
+        state.PitchAnswers[i] = quint8(i / 3);
+        state.BankAnswers[i] = quint8(i % 3);
+    }
+
+    state.PreviousQuestion = 255;
+    NewQuestion();
+}
+
+void TZindlef1::buQuitClick()
+{
+    close();
+}
+
+void TZindlef1::NewQuestion()
+{
+    for (TRadioButton *answer : {rbNU, rbNL, rbND, rbTL, rbWL, rbTR})
+        answer->setChecked(false);
+    do {
+        state.CurrentQuestion = quint8(RandomBelow(QuestionCount));
+    } while (state.CurrentQuestion == state.PreviousQuestion);
+    state.PreviousQuestion = state.CurrentQuestion;
+    laQNum->setCaption(QString::number(state.CurrentQuestion));
+    const QString &code = state.QuestionCodes[state.CurrentQuestion];
+    laQString->setCaption(code);
+    state.PictureBitmap->loadFromFile(code + QStringLiteral(".bmp"));
+    Image1->setPicture(*state.PictureBitmap);
+    state.PitchChosen = false;
+    state.BankChosen = false;
+    buFinalAnswer->setEnabled(false);
+}
+
+void TZindlef1::buNextClick()
+{
+    NewQuestion();
+    laBank->setCaption(QString());
+    laPitch->setCaption(QString());
+    buNext->setEnabled(false);
+    for (TRadioButton *answer : {rbNU, rbNL, rbND, rbTL, rbWL, rbTR})
+        answer->setEnabled(true);
+}
+
+void TZindlef1::rbPitchClick()
+{
+    state.PitchChosen = true;
+    if (rbNU->isChecked())
+        state.PitchChoice = 0;
+    if (rbNL->isChecked())
+        state.PitchChoice = 1;
+    if (rbND->isChecked())
+        state.PitchChoice = 2;
+    if (state.PitchChosen && state.BankChosen)
+        buFinalAnswer->setEnabled(true);
+}
+
+void TZindlef1::rbBankClick()
+{
+    state.BankChosen = true;
+    if (rbTL->isChecked())
+        state.BankChoice = 0;
+    if (rbWL->isChecked())
+        state.BankChoice = 1;
+    if (rbTR->isChecked())
+        state.BankChoice = 2;
+    if (state.PitchChosen && state.BankChosen)
+        buFinalAnswer->setEnabled(true);
+}
+
+void TZindlef1::buFinalAnswerClick()
+{
+    for (TRadioButton *answer : {rbNU, rbNL, rbND, rbTL, rbWL, rbTR})
+        answer->setEnabled(false);
+    ShowVerdict(
+        QStringLiteral("p"), state.PitchAnswers[state.CurrentQuestion] == state.PitchChoice);
+    ShowVerdict(QStringLiteral("b"), state.BankAnswers[state.CurrentQuestion] == state.BankChoice);
+    buFinalAnswer->setEnabled(false);
+    buNext->setEnabled(true);
+}
+
+void TZindlef1::ShowVerdict(const QString &axis, bool right)
+{
+    const bool pitch = axis == QStringLiteral("p");
+    TLabel *verdict = pitch ? laPitch : laBank;
+    verdict->setFontColor(QColor::fromRgb(right ? clGreen : clRed));
+    if (pitch)
+        verdict->setCaption(
+            right ? QStringLiteral("Right about pitch") : QStringLiteral("Wrong about pitch"));
+    else
+        verdict->setCaption(
+            right ? QStringLiteral("Right about bank") : QStringLiteral("Wrong about bank"));
+}
+
+void TZindlef1::buCreditsClick()
+{
+    buHideCredits->show();
+    meCredits->show();
+}
+
+void TZindlef1::buHideCreditsClick()
+{
+    buHideCredits->hide();
+    meCredits->hide();
+}
