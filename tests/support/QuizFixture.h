@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "FormLayout.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+class TZindlef1;
+
+namespace fixture {
+
+// The layout a test run checks, from QUORB_TEST_LAYOUT: "compact" or "enlarged".
+QString layoutName();
+const FormLayout &layoutUnderTest();
+
+inline const QStringList codes{"NUTL", "NUWL", "NUTR", "NLTL", "NLWL",
+                               "NLTR", "NDTL", "NDWL", "NDTR"};
+
+// Each question's test picture is of one colour of its own.
+QColor colourOf(const QString &code);
+
+void writeBitmap(const QString &path, QSize size, QColor colour);
+
+// A temporary working folder holding the nine pictures, current while it lives.
+class PictureFolder
+{
+public:
+    PictureFolder();
+    ~PictureFolder();
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    void remove(const QString &name) const;
+    void write(const QString &name, const QByteArray &bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// The error boxes shown while it lives; each is read and closed with OK.
+class ErrorBoxWatcher
+{
+public:
+    struct Box
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        int buttonCount;
+        bool modal;
+        bool mainWindowVisible; // whether a quiz window was visible when the box came up
+    };
+
+    ErrorBoxWatcher();
+    const std::vector<Box> &boxes() const { return m_boxes; }
+    QStringList texts() const;
+
+private:
+    void poll();
+    QTimer m_timer;
+    std::vector<Box> m_boxes;
+};
+
+// A quiz window started the way the program starts it: a fresh generator, in the
+// picture folder, error boxes answered.
+std::unique_ptr<TZindlef1> startQuiz();
+
+// The colour at the centre of the rendered picture control.
+QColor shownColour(TZindlef1 &form);
+
+} // namespace fixture

@@ -1,0 +1,307 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "Application.h"
+#include "Error.h"
+#include "QuizFixture.h"
+#include "TBitmap.h"
+#include "TButton.h"
+#include "TImage.h"
+#include "TPanel.h"
+#include "TRadioButton.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace platform;
+
+class tst_Platform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void title_data();
+    void title();
+    void fullStop_data();
+    void fullStop();
+    void errorBox();
+    void dispatchSkipsTheRestAndRunsOn_data();
+    void dispatchSkipsTheRestAndRunsOn();
+    void failingClickHandler();
+    void pictureFillsTheControl();
+    void emptyPictureShowsNothing();
+    void controlKeepsItsOwnCopy();
+    void radioGroupPerPanel();
+    void radioClickEventOnlyWhenBecomingChecked();
+    void radioTabStopOnlyWhileChecked();
+};
+
+void tst_Platform::title_data()
+{
+    QTest::addColumn<QString>("programFile");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("upper case with extension") << "QUORB.EXE" << "Quorb";
+    QTest::addRow("mixed case") << "QuorbLarge" << "Quorblarge";
+    QTest::addRow("with folder") << "/usr/games/Quorb" << "Quorb";
+    QTest::addRow("folder with a full stop") << "/opt/v1.2/QUORB" << "Quorb";
+    QTest::addRow("cut at the first full stop") << "QUORB.Large.EXE" << "Quorb";
+    QTest::addRow("first character kept") << "quorb" << "quorb";
+    QTest::addRow("beyond ASCII") << "ÄRGER.EXE" << "Ärger";
+    QTest::addRow("starts with a full stop") << ".QUORB" << "";
+    QTest::addRow("empty") << "" << "";
+}
+
+void tst_Platform::title()
+{
+    QFETCH(QString, programFile);
+    QFETCH(QString, title);
+    QCOMPARE(titleFromProgramFile(programFile), title);
+}
+
+void tst_Platform::fullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("letter") << "Cannot open file NUTL.bmp" << "Cannot open file NUTL.bmp.";
+    QTest::addRow("digit") << "Error 7" << "Error 7.";
+    QTest::addRow("question mark") << "Why?" << "Why?.";
+    QTest::addRow("slash 0x2F") << "a/" << "a/.";
+    QTest::addRow("beyond ASCII") << "Fehler ä" << "Fehler ä.";
+    QTest::addRow("full stop 0x2E") << "Done." << "Done.";
+    QTest::addRow("hyphen 0x2D") << "a-" << "a-";
+    QTest::addRow("closing parenthesis") << "(x)" << "(x)";
+    QTest::addRow("exclamation mark") << "Stop!" << "Stop!";
+    QTest::addRow("space") << "Trailing " << "Trailing ";
+    QTest::addRow("line break") << "Line\n" << "Line\n";
+    QTest::addRow("empty") << "" << "";
+}
+
+void tst_Platform::fullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(errorBoxText(message), shown);
+}
+
+void tst_Platform::errorBox()
+{
+    fixture::ErrorBoxWatcher watcher;
+    showErrorBox(QStringLiteral("Bitmap image is not valid"));
+    QCOMPARE(watcher.boxes().size(), size_t(1));
+    const auto &box = watcher.boxes().front();
+    QCOMPARE(box.title, QStringLiteral("tst_platform")); // first character as it stands
+    QCOMPARE(box.title, applicationTitle());
+    QCOMPARE(box.text, QStringLiteral("Bitmap image is not valid."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttonCount, 1);
+    QVERIFY(box.modal);
+}
+
+void tst_Platform::dispatchSkipsTheRestAndRunsOn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("platform error") << 0 << "Stream read error.";
+    QTest::addRow("standard error") << 1 << "range.";
+    QTest::addRow("out of memory") << 2 << "Out of memory.";
+    QTest::addRow("anything else") << 3 << "";
+}
+
+void tst_Platform::dispatchSkipsTheRestAndRunsOn()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    fixture::ErrorBoxWatcher watcher;
+    QStringList steps;
+    dispatch([&] {
+        steps << "before";
+        switch (kind) {
+        case 0:
+            throw Error(QStringLiteral("Stream read error"));
+        case 1:
+            throw std::out_of_range("range");
+        case 2:
+            throw std::bad_alloc();
+        default:
+            throw 42;
+        }
+        steps << "after";
+    });
+    QCOMPARE(steps, QStringList{"before"});
+    QCOMPARE(watcher.texts(), QStringList{shown});
+    dispatch([&] { steps << "next handler"; });
+    QCOMPARE(steps, (QStringList{"before", "next handler"}));
+    QCOMPARE(watcher.boxes().size(), size_t(1));
+}
+
+// A handler bound the way the form binds its handlers.
+class FailingForm : public QObject
+{
+public:
+    int runs = 0;
+    void click()
+    {
+        ++runs;
+        throw Error(QStringLiteral("Cannot open file NDWL.bmp"));
+    }
+};
+
+void tst_Platform::failingClickHandler()
+{
+    fixture::ErrorBoxWatcher watcher;
+    QWidget window;
+    FailingForm form;
+    auto *button = new TButton(QStringLiteral("Next"), &window);
+    button->setOnClick(&form, &FailingForm::click);
+    window.show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(form.runs, 2);
+    QCOMPARE(watcher.texts(), (QStringList{"Cannot open file NDWL.bmp.", "Cannot open file NDWL.bmp."}));
+    QVERIFY(window.isVisible());
+}
+
+namespace {
+
+TBitmap bitmapOf(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    TBitmap bitmap;
+    bitmap.loadFromData(bytes);
+    return bitmap;
+}
+
+int pixelsOf(const QImage &shot, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            count += shot.pixelColor(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+void tst_Platform::pictureFillsTheControl()
+{
+    QWidget window;
+    auto *image = new TImage(&window);
+    image->setGeometry(120, 8, 289, 289);
+    const QColor colour(10, 200, 30);
+    image->setPicture(bitmapOf(QSize(100, 50), colour));
+    const QImage shot = image->grab().toImage();
+    QCOMPARE(shot.size(), QSize(289, 289));
+    QCOMPARE(pixelsOf(shot, colour), 289 * 289);
+}
+
+void tst_Platform::emptyPictureShowsNothing()
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(Qt::magenta)));
+    auto *image = new TImage(&window);
+    image->setGeometry(0, 0, 40, 40);
+    image->setPicture(bitmapOf(QSize(4, 4), Qt::blue));
+    image->setPicture(TBitmap());
+    const QImage shot = window.grab().toImage();
+    QCOMPARE(pixelsOf(shot, Qt::blue), 0);
+    QCOMPARE(pixelsOf(shot, Qt::magenta), shot.width() * shot.height());
+}
+
+void tst_Platform::controlKeepsItsOwnCopy()
+{
+    QWidget window;
+    auto *image = new TImage(&window);
+    image->setGeometry(0, 0, 30, 30);
+    TBitmap bitmap = bitmapOf(QSize(3, 3), Qt::red);
+    image->setPicture(bitmap);
+    bitmap = bitmapOf(QSize(3, 3), Qt::green); // a later load, not handed over
+    const QImage shot = image->grab().toImage();
+    QCOMPARE(pixelsOf(shot, Qt::red), 30 * 30);
+    image->setPicture(bitmap);
+    QCOMPARE(pixelsOf(image->grab().toImage(), Qt::green), 30 * 30);
+}
+
+namespace {
+
+struct TwoGroups
+{
+    QWidget window;
+    TPanel *first = new TPanel(&window);
+    TPanel *second = new TPanel(&window);
+    TRadioButton *a[3];
+    TRadioButton *b[3];
+    TwoGroups()
+    {
+        second->move(0, 100);
+        for (int i = 0; i < 3; ++i) {
+            a[i] = new TRadioButton(QStringLiteral("a%1").arg(i), first);
+            b[i] = new TRadioButton(QStringLiteral("b%1").arg(i), second);
+            a[i]->move(0, 20 * i);
+            b[i]->move(0, 20 * i);
+        }
+        window.show();
+    }
+};
+
+} // namespace
+
+void tst_Platform::radioGroupPerPanel()
+{
+    TwoGroups groups;
+    QTest::mouseClick(groups.a[0], Qt::LeftButton);
+    QTest::mouseClick(groups.b[2], Qt::LeftButton);
+    QTest::mouseClick(groups.a[1], Qt::LeftButton);
+    QVERIFY(!groups.a[0]->isChecked());
+    QVERIFY(groups.a[1]->isChecked());
+    QVERIFY(groups.b[2]->isChecked());
+    // The program turns the checked one off, which Qt's exclusive groups refuse by themselves.
+    groups.a[1]->setChecked(false);
+    QVERIFY(!groups.a[0]->isChecked() && !groups.a[1]->isChecked() && !groups.a[2]->isChecked());
+    QVERIFY(groups.b[2]->isChecked());
+    QTest::mouseClick(groups.a[2], Qt::LeftButton);
+    QVERIFY(groups.a[2]->isChecked());
+    QVERIFY(!groups.a[1]->isChecked());
+}
+
+void tst_Platform::radioClickEventOnlyWhenBecomingChecked()
+{
+    TwoGroups groups;
+    QStringList events;
+    for (TRadioButton *radio : groups.a)
+        connect(radio, &TRadioButton::becameChecked, radio, [&, radio] {
+            // By now the other buttons of the panel read unchecked.
+            QString state = radio->text() + ':';
+            for (TRadioButton *each : groups.a)
+                state += each->isChecked() ? '1' : '0';
+            events << state;
+        });
+    QTest::mouseClick(groups.a[0], Qt::LeftButton);
+    QTest::mouseClick(groups.a[0], Qt::LeftButton); // already checked
+    QTest::mouseClick(groups.a[2], Qt::LeftButton);
+    groups.a[2]->setChecked(false); // by the program
+    QTest::keyClick(groups.a[1], Qt::Key_Space);
+    QCOMPARE(events, (QStringList{"a0:100", "a2:001", "a1:010"}));
+}
+
+void tst_Platform::radioTabStopOnlyWhileChecked()
+{
+    TwoGroups groups;
+    QVERIFY(!(groups.a[1]->focusPolicy() & Qt::TabFocus));
+    QVERIFY(groups.a[1]->focusPolicy() & Qt::ClickFocus);
+    groups.a[1]->setChecked(true);
+    QVERIFY(groups.a[1]->focusPolicy() & Qt::TabFocus);
+    groups.a[2]->setChecked(true);
+    QVERIFY(!(groups.a[1]->focusPolicy() & Qt::TabFocus));
+    groups.a[2]->setChecked(false);
+    QVERIFY(!(groups.a[2]->focusPolicy() & Qt::TabFocus));
+}
+
+QTEST_MAIN(tst_Platform)
+#include "tst_platform.moc"
