@@ -106,7 +106,7 @@ void tst_Bitmap::decodesTheCommonForms_data()
     row("version 5 header, bit fields", patternBmp(32, 3, 5, 3, 124), 8);
     row("top-down rows, 24 bits", patternBmp(24, 0, 5, -3), 8);
     row("top-down rows, 8 bits", patternBmp(8, 0, 5, -3), 8);
-    row("written by Qt", fixture::BmpSpec{}, 0);
+    row("written by Qt", fixture::BmpSpec {}, 0);
 }
 
 void tst_Bitmap::decodesTheCommonForms()
@@ -130,10 +130,13 @@ void tst_Bitmap::decodesTheCommonForms()
             const QRgb want = fixture::patternColour(x, y, colours);
             const QRgb got = image.pixel(x, y);
             const int off = qMax(qAbs(qRed(got) - qRed(want)),
-                                 qMax(qAbs(qGreen(got) - qGreen(want)), qAbs(qBlue(got) - qBlue(want))));
+                qMax(qAbs(qGreen(got) - qGreen(want)), qAbs(qBlue(got) - qBlue(want))));
             if (off > tolerance)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, expected %4")
-                                     .arg(x).arg(y).arg(got, 8, 16).arg(want, 8, 16)));
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(got, 8, 16)
+                                     .arg(want, 8, 16)));
         }
 }
 
@@ -152,45 +155,46 @@ void tst_Bitmap::refusesBadBytes_data()
     QTest::addRow("info header cut short") << valid.left(30) << streamReadError;
     QTest::addRow("not starting with BM") << patched(valid, 0, "MB") << notValid;
     QTest::addRow("PNG named .bmp") << encoded(picture, "PNG") << notValid;
-    QTest::addRow("JPEG named .bmp") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + valid
-                                     << notValid;
-    QTest::addRow("header size 0") << buildBmp(withSpec(good, [](BmpSpec &s) { s.headerSize = 0; }))
-                                   << notValid;
+    QTest::addRow("JPEG named .bmp")
+        << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + valid << notValid;
+    QTest::addRow("header size 0")
+        << buildBmp(withSpec(good, [](BmpSpec &s) { s.headerSize = 0; })) << notValid;
     for (int planes : {0, 2})
         QTest::addRow("planes %d", planes)
-            << buildBmp(withSpec(good, [=](BmpSpec &s) { s.planes = quint16(planes); })) << notValid;
+            << buildBmp(withSpec(good, [=](BmpSpec &s) { s.planes = quint16(planes); }))
+            << notValid;
     for (int bits : {0, 3, 64})
         QTest::addRow("bit depth %d", bits)
-            << buildBmp(withSpec(good, [=](BmpSpec &s) { s.bitCount = quint16(bits); })) << notValid;
+            << buildBmp(withSpec(good, [=](BmpSpec &s) { s.bitCount = quint16(bits); }))
+            << notValid;
     QTest::addRow("unknown compression")
         << buildBmp(withSpec(good, [](BmpSpec &s) { s.compression = 9; })) << notValid;
     QTest::addRow("RLE8 at 24 bits")
         << buildBmp(withSpec(good, [](BmpSpec &s) { s.compression = 1; })) << notValid;
-    QTest::addRow("width 0") << buildBmp(withSpec(good, [](BmpSpec &s) { s.width = 0; })) << notValid;
+    QTest::addRow("width 0") << buildBmp(withSpec(good, [](BmpSpec &s) { s.width = 0; }))
+                             << notValid;
     QTest::addRow("height 0") << buildBmp(withSpec(good, [](BmpSpec &s) { s.height = 0; }))
                               << notValid;
     QTest::addRow("negative width")
         << buildBmp(withSpec(good, [](BmpSpec &s) { s.width = -5; })) << notValid;
-    QTest::addRow("top-down RLE")
-        << buildBmp(withSpec(patternBmp(8, 1, 5, 3), [](BmpSpec &s) { s.height = -3; }))
-        << notValid;
-    QTest::addRow("width 2^31-1")
-        << buildBmp(withSpec(good, [](BmpSpec &s) { s.width = 0x7fffffff; })) << tooLarge;
-    QTest::addRow("billions of pixels in a small file")
-        << buildBmp(withSpec(patternBmp(8, 1, 5, 3), [](BmpSpec &s) {
-               s.width = 100000;
-               s.height = 100000;
-           }))
-        << tooLarge;
-    QTest::addRow("palette beyond the file")
-        << buildBmp(withSpec(patternBmp(8, 0, 5, 3), [](BmpSpec &s) {
-               s.palette.clear();
-               s.pixels.clear();
-           }))
-        << streamReadError;
+    QTest::addRow("top-down RLE") << buildBmp(
+        withSpec(patternBmp(8, 1, 5, 3), [](BmpSpec &s) { s.height = -3; }))
+                                  << notValid;
+    QTest::addRow("width 2^31-1") << buildBmp(
+        withSpec(good, [](BmpSpec &s) { s.width = 0x7fffffff; }))
+                                  << tooLarge;
+    QTest::addRow("billions of pixels in a small file") << buildBmp(
+        withSpec(patternBmp(8, 1, 5, 3), [](BmpSpec &s) {
+            s.width = 100000;
+            s.height = 100000;
+        })) << tooLarge;
+    QTest::addRow("palette beyond the file") << buildBmp(
+        withSpec(patternBmp(8, 0, 5, 3), [](BmpSpec &s) {
+            s.palette.clear();
+            s.pixels.clear();
+        })) << streamReadError;
     QTest::addRow("pixel offset past the end")
-        << buildBmp(withSpec(good, [](BmpSpec &s) { s.pixelOffset = 1 << 20; }))
-        << streamReadError;
+        << buildBmp(withSpec(good, [](BmpSpec &s) { s.pixelOffset = 1 << 20; })) << streamReadError;
     QTest::addRow("pixel array cut short") << valid.left(valid.size() - 1) << streamReadError;
 }
 
@@ -269,7 +273,7 @@ void tst_Bitmap::failedLoadKeepsThePicture()
     const QImage before = bitmap.image();
     QCOMPARE(loadError([&] { bitmap.loadFromData("BMxxxxxxxxxxxxxxxxxxxx"); }), streamReadError);
     QCOMPARE(loadError([&] { bitmap.loadFromFile(QStringLiteral("/nonexistent/NUTL.bmp")); }),
-             QStringLiteral("Cannot open file /nonexistent/NUTL.bmp"));
+        QStringLiteral("Cannot open file /nonexistent/NUTL.bmp"));
     QCOMPARE(bitmap.image(), before);
 }
 
@@ -280,8 +284,8 @@ void tst_Bitmap::closesTheFileOnEveryPath()
     const QString bad = dir.filePath("bad.bmp");
     const QString directory = dir.filePath("dir.bmp");
     QVERIFY(QDir().mkdir(directory));
-    for (const auto &[path, bytes] : {std::pair{good, buildBmp(patternBmp(8, 1, 5, 3))},
-                                      std::pair{bad, QByteArray("BM and then nothing useful")}}) {
+    for (const auto &[path, bytes] : {std::pair {good, buildBmp(patternBmp(8, 1, 5, 3))},
+             std::pair {bad, QByteArray("BM and then nothing useful")}}) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -313,7 +317,8 @@ void tst_Bitmap::readsAChangedFileAnew()
     bitmap.loadFromFile(path);
     QCOMPARE(bitmap.image().width(), 9);
     QVERIFY(QFile::remove(path));
-    QCOMPARE(loadError([&] { bitmap.loadFromFile(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(
+        loadError([&] { bitmap.loadFromFile(path); }), QStringLiteral("Cannot open file ") + path);
 }
 
 QTEST_GUILESS_MAIN(tst_Bitmap)

@@ -41,15 +41,24 @@ void tst_Platform::title_data()
 {
     QTest::addColumn<QString>("programFile");
     QTest::addColumn<QString>("title");
-    QTest::addRow("upper case with extension") << "QUORB.EXE" << "Quorb";
-    QTest::addRow("mixed case") << "QuorbLarge" << "Quorblarge";
-    QTest::addRow("with folder") << "/usr/games/Quorb" << "Quorb";
-    QTest::addRow("folder with a full stop") << "/opt/v1.2/QUORB" << "Quorb";
-    QTest::addRow("cut at the first full stop") << "QUORB.Large.EXE" << "Quorb";
-    QTest::addRow("first character kept") << "quorb" << "quorb";
-    QTest::addRow("beyond ASCII") << "ÄRGER.EXE" << "Ärger";
-    QTest::addRow("starts with a full stop") << ".QUORB" << "";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("upper case with extension") << "QUORB.EXE"
+                                               << "Quorb";
+    QTest::addRow("mixed case") << "QuorbLarge"
+                                << "Quorblarge";
+    QTest::addRow("with folder") << "/usr/games/Quorb"
+                                 << "Quorb";
+    QTest::addRow("folder with a full stop") << "/opt/v1.2/QUORB"
+                                             << "Quorb";
+    QTest::addRow("cut at the first full stop") << "QUORB.Large.EXE"
+                                                << "Quorb";
+    QTest::addRow("first character kept") << "quorb"
+                                          << "quorb";
+    QTest::addRow("beyond ASCII") << "ÄRGER.EXE"
+                                  << "Ärger";
+    QTest::addRow("starts with a full stop") << ".QUORB"
+                                             << "";
+    QTest::addRow("empty") << ""
+                           << "";
 }
 
 void tst_Platform::title()
@@ -63,18 +72,30 @@ void tst_Platform::fullStop_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::addRow("letter") << "Cannot open file NUTL.bmp" << "Cannot open file NUTL.bmp.";
-    QTest::addRow("digit") << "Error 7" << "Error 7.";
-    QTest::addRow("question mark") << "Why?" << "Why?.";
-    QTest::addRow("slash 0x2F") << "a/" << "a/.";
-    QTest::addRow("beyond ASCII") << "Fehler ä" << "Fehler ä.";
-    QTest::addRow("full stop 0x2E") << "Done." << "Done.";
-    QTest::addRow("hyphen 0x2D") << "a-" << "a-";
-    QTest::addRow("closing parenthesis") << "(x)" << "(x)";
-    QTest::addRow("exclamation mark") << "Stop!" << "Stop!";
-    QTest::addRow("space") << "Trailing " << "Trailing ";
-    QTest::addRow("line break") << "Line\n" << "Line\n";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("letter") << "Cannot open file NUTL.bmp"
+                            << "Cannot open file NUTL.bmp.";
+    QTest::addRow("digit") << "Error 7"
+                           << "Error 7.";
+    QTest::addRow("question mark") << "Why?"
+                                   << "Why?.";
+    QTest::addRow("slash 0x2F") << "a/"
+                                << "a/.";
+    QTest::addRow("beyond ASCII") << "Fehler ä"
+                                  << "Fehler ä.";
+    QTest::addRow("full stop 0x2E") << "Done."
+                                    << "Done.";
+    QTest::addRow("hyphen 0x2D") << "a-"
+                                 << "a-";
+    QTest::addRow("closing parenthesis") << "(x)"
+                                         << "(x)";
+    QTest::addRow("exclamation mark") << "Stop!"
+                                      << "Stop!";
+    QTest::addRow("space") << "Trailing "
+                           << "Trailing ";
+    QTest::addRow("line break") << "Line\n"
+                                << "Line\n";
+    QTest::addRow("empty") << ""
+                           << "";
 }
 
 void tst_Platform::fullStop()
@@ -128,10 +149,10 @@ void tst_Platform::dispatchSkipsTheRestAndRunsOn()
         }
         steps << "after";
     });
-    QCOMPARE(steps, QStringList{"before"});
-    QCOMPARE(watcher.texts(), QStringList{shown});
+    QCOMPARE(steps, QStringList {"before"});
+    QCOMPARE(watcher.texts(), QStringList {shown});
     dispatch([&] { steps << "next handler"; });
-    QCOMPARE(steps, (QStringList{"before", "next handler"}));
+    QCOMPARE(steps, (QStringList {"before", "next handler"}));
     QCOMPARE(watcher.boxes().size(), size_t(1));
 }
 
@@ -158,7 +179,8 @@ void tst_Platform::failingClickHandler()
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(form.runs, 2);
-    QCOMPARE(watcher.texts(), (QStringList{"Cannot open file NDWL.bmp.", "Cannot open file NDWL.bmp."}));
+    QCOMPARE(watcher.texts(),
+        (QStringList {"Cannot open file NDWL.bmp.", "Cannot open file NDWL.bmp."}));
     QVERIFY(window.isVisible());
 }
 
@@ -287,7 +309,7 @@ void tst_Platform::radioClickEventOnlyWhenBecomingChecked()
     QTest::mouseClick(groups.a[2], Qt::LeftButton);
     groups.a[2]->setChecked(false); // by the program
     QTest::keyClick(groups.a[1], Qt::Key_Space);
-    QCOMPARE(events, (QStringList{"a0:100", "a2:001", "a1:010"}));
+    QCOMPARE(events, (QStringList {"a0:100", "a2:001", "a1:010"}));
 }
 
 void tst_Platform::radioTabStopOnlyWhileChecked()

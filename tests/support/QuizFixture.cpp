@@ -27,7 +27,7 @@ const FormLayout &layoutUnderTest()
 QColor colourOf(const QString &code)
 {
     const int index = int(codes.indexOf(code));
-    return QColor::fromHsv(index * 40, 200, 80 + index * 20);
+    return QColor::fromRgb(QColor::fromHsv(index * 40, 200, 80 + index * 20).rgb());
 }
 
 void writeBitmap(const QString &path, QSize size, QColor colour)
@@ -78,7 +78,7 @@ void ErrorBoxWatcher::poll()
     for (QWidget *window : QApplication::topLevelWidgets())
         mainVisible |= qobject_cast<TZindlef1 *>(window) && window->isVisible();
     m_boxes.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-                       box->isModal(), mainVisible});
+        box->isModal(), mainVisible});
     box->button(QMessageBox::Ok)->click();
 }
 
