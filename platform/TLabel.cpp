@@ -13,6 +13,9 @@ TLabel::TLabel(Alignment alignment, QWidget *parent)
     setAlignment(
         Qt::AlignTop | (alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft));
     setFocusPolicy(Qt::NoFocus);
+    // Otherwise they would take their parent's roles, the window's button-face ground.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
 }
 
 void TLabel::setColor(QColor background)
