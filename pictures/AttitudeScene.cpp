@@ -201,7 +201,7 @@ public:
         return sum / double(face.corners.size());
     }
 
-    static constexpr Vec eye {3.5, 1.7, -24.0};
+    static constexpr Vec eye {3.5, 1.1, -24.0};
 
 private:
     QPointF m_centre;
@@ -240,7 +240,7 @@ View viewOf(Pitch pitch, Bank bank, QSize size)
 {
     const Attitude attitude(pitch, bank);
     const Camera camera(size);
-    return {camera.project(attitude({0, 0, noseZ})), camera.project(attitude({0, 0.1, tailZ})),
+    return {camera.project(attitude({0, 0, noseZ})), camera.project(attitude({0, 0, tailZ})),
         camera.project(attitude({-halfSpan, -0.35, 1.0})),
         camera.project(attitude({halfSpan, -0.35, 1.0})), camera.horizonY()};
 }

@@ -6,6 +6,9 @@
 #include "TPanel.h"
 #include "TRadioButton.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -45,6 +48,9 @@ TForm::TForm(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setFont(windowFont());
+    // The program's icon resource, where it has one, marks the application and its windows.
+    if (QApplication::windowIcon().isNull() && QFile::exists(QStringLiteral(":/MAINICON")))
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
 
     auto *surface = new QWidget;
     surface->setFocusPolicy(Qt::NoFocus);
