@@ -130,32 +130,108 @@ void checkFormat(const DibHeader &header)
         throw Error(tooLarge);
 }
 
+struct PixelLayout
+{
+    qint64 paletteStart = 0;
+    int paletteEntries = 0;
+    qint64 pixelStart = 0;
+};
+
 // Every byte the header promises, palette and uncompressed rows, must be there.
-void checkExtent(const QByteArray &data, const DibHeader &header)
+PixelLayout checkExtent(const QByteArray &data, const DibHeader &header)
 {
     const bool core = header.size == coreHeaderBytes;
-    qint64 end = fileHeaderBytes + header.size;
+    PixelLayout layout;
+    layout.paletteStart = fileHeaderBytes + header.size;
     if (header.size == infoHeaderBytes && header.compression == BI_BITFIELDS)
-        end += bitFieldsMaskBytes;
+        layout.paletteStart += bitFieldsMaskBytes;
     if (header.bitCount <= 8) {
         const qint64 maxColours = qint64(1) << header.bitCount;
-        const qint64 colours = (header.coloursUsed == 0 || core)
-            ? maxColours
-            : qMin<qint64>(header.coloursUsed, maxColours);
-        end += colours * (core ? 3 : 4);
+        layout.paletteEntries
+            = int((header.coloursUsed == 0 || core) ? maxColours
+                                                    : qMin<qint64>(header.coloursUsed, maxColours));
     }
-    if (end > data.size())
+    const qint64 paletteEnd = layout.paletteStart + layout.paletteEntries * (core ? 3 : 4);
+    if (paletteEnd > data.size())
         throw Error(streamReadError);
 
     const qint64 pixelOffset = u32At(data, 10);
     if (pixelOffset > data.size())
         throw Error(streamReadError);
+    layout.pixelStart = pixelOffset != 0 ? pixelOffset : paletteEnd;
     if (header.compression == BI_RGB || header.compression == BI_BITFIELDS) {
         const qint64 rowBytes = (header.width * header.bitCount + 31) / 32 * 4;
-        const qint64 pixelStart = pixelOffset != 0 ? pixelOffset : end;
-        if (pixelStart + rowBytes * qAbs(header.height) > data.size())
+        if (layout.pixelStart + rowBytes * qAbs(header.height) > data.size())
             throw Error(streamReadError);
     }
+    return layout;
+}
+
+// Qt's reader takes runs that overflow their row or the image and leaves skipped pixels
+// undefined, so run-length encoded pixels are decoded here; skipped pixels get colour 0.
+QImage decodeRunLength(const QByteArray &data, const DibHeader &header, const PixelLayout &layout)
+{
+    const int width = int(header.width);
+    const int height = int(header.height);
+    QImage image(width, height, QImage::Format_Indexed8);
+    if (image.isNull())
+        throw Error(tooLarge);
+    image.fill(0);
+    QList<QRgb> colours(256, qRgb(0, 0, 0));
+    for (int i = 0; i < layout.paletteEntries; ++i) {
+        const char *entry = data.constData() + layout.paletteStart + 4 * i;
+        colours[i] = qRgb(uchar(entry[2]), uchar(entry[1]), uchar(entry[0]));
+    }
+    image.setColorTable(colours);
+
+    const bool fourBits = header.compression == BI_RLE4;
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const qint64 end = data.size();
+    qint64 at = layout.pixelStart;
+    int x = 0;
+    int y = 0; // rows counted from the bottom, as they are stored
+    const auto put = [&](int index) { image.scanLine(height - 1 - y)[x++] = uchar(index); };
+    const auto nibble = [](uchar pair, int i) { return i % 2 == 0 ? pair >> 4 : pair & 0x0f; };
+    for (;;) {
+        if (at + 2 > end) {
+            if (y >= height) // every row given, the end marker left out
+                break;
+            throw Error(streamReadError);
+        }
+        const int count = bytes[at];
+        const int value = bytes[at + 1];
+        at += 2;
+        if (count > 0) {
+            if (y >= height || x + count > width)
+                throw Error(invalidBitmap);
+            for (int i = 0; i < count; ++i)
+                put(fourBits ? nibble(uchar(value), i) : value);
+        } else if (value == 0) { // end of line
+            x = 0;
+            if (++y > height)
+                throw Error(invalidBitmap);
+        } else if (value == 1) { // end of bitmap
+            break;
+        } else if (value == 2) { // move right and up
+            if (at + 2 > end)
+                throw Error(streamReadError);
+            x += bytes[at];
+            y += bytes[at + 1];
+            at += 2;
+            if (x > width || y > height || (y == height && x > 0))
+                throw Error(invalidBitmap);
+        } else { // a literal run of `value` pixels, padded to a whole word
+            const qint64 length = fourBits ? (value + 1) / 2 : value;
+            if (at + length > end)
+                throw Error(streamReadError);
+            if (y >= height || x + value > width)
+                throw Error(invalidBitmap);
+            for (int i = 0; i < value; ++i)
+                put(fourBits ? nibble(bytes[at + i / 2], i) : bytes[at + i]);
+            at += (length + 1) & ~qint64(1);
+        }
+    }
+    return image;
 }
 
 } // namespace
@@ -206,7 +282,9 @@ QImage decodeBitmap(const QByteArray &data)
         throw Error(invalidBitmap);
     const DibHeader header = readDibHeader(data);
     checkFormat(header);
-    checkExtent(data, header);
+    const PixelLayout layout = checkExtent(data, header);
+    if (header.compression == BI_RLE8 || header.compression == BI_RLE4)
+        return decodeRunLength(data, header, layout);
 
     QBuffer buffer;
     buffer.setData(data);

@@ -3,6 +3,7 @@
 
 #include "BmpBuilder.h"
 #include "Error.h"
+#include "HostileFiles.h"
 #include "TBitmap.h"
 
 #include <QBuffer>
@@ -20,11 +21,11 @@ using fixture::BmpSpec;
 using fixture::buildBmp;
 using fixture::patternBmp;
 
+Q_DECLARE_METATYPE(fixture::HostileFile)
+
 namespace {
 
 const QString streamReadError = QStringLiteral("Stream read error");
-const QString notValid = QStringLiteral("Bitmap image is not valid");
-const QString tooLarge = QStringLiteral("Bitmap image is too large");
 
 // The message a load raises, or "" when it succeeds.
 QString loadError(const std::function<void()> &load)
@@ -46,18 +47,6 @@ QByteArray encoded(const QImage &image, const char *format)
     return bytes;
 }
 
-BmpSpec withSpec(BmpSpec spec, const std::function<void(BmpSpec &)> &change)
-{
-    change(spec);
-    return spec;
-}
-
-QByteArray patched(QByteArray bytes, int offset, QByteArray with)
-{
-    bytes.replace(offset, with.size(), with);
-    return bytes;
-}
-
 int openDescriptors()
 {
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
@@ -72,10 +61,9 @@ class tst_Bitmap : public QObject
 private Q_SLOTS:
     void decodesTheCommonForms_data();
     void decodesTheCommonForms();
-    void refusesBadBytes_data();
-    void refusesBadBytes();
-    void refusesBadFilesAtOnce_data();
-    void refusesBadFilesAtOnce();
+    void refusesHostileFiles_data();
+    void refusesHostileFiles();
+    void runLengthEndingEarlyLeavesColourZero();
     void emptyFileIsAnEmptyPicture();
     void failedLoadKeepsThePicture();
     void closesTheFileOnEveryPath();
@@ -140,117 +128,44 @@ void tst_Bitmap::decodesTheCommonForms()
         }
 }
 
-void tst_Bitmap::refusesBadBytes_data()
+void tst_Bitmap::refusesHostileFiles_data()
 {
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("message");
-    const BmpSpec good = patternBmp(24, 0, 5, 3);
-    const QByteArray valid = buildBmp(good);
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::yellow);
-
-    QTest::addRow("1 byte") << QByteArray("B") << streamReadError;
-    QTest::addRow("13 bytes") << valid.left(13) << streamReadError;
-    QTest::addRow("file header only") << valid.left(14) << streamReadError;
-    QTest::addRow("info header cut short") << valid.left(30) << streamReadError;
-    QTest::addRow("not starting with BM") << patched(valid, 0, "MB") << notValid;
-    QTest::addRow("PNG named .bmp") << encoded(picture, "PNG") << notValid;
-    QTest::addRow("JPEG named .bmp")
-        << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + valid << notValid;
-    QTest::addRow("header size 0")
-        << buildBmp(withSpec(good, [](BmpSpec &s) { s.headerSize = 0; })) << notValid;
-    for (int planes : {0, 2})
-        QTest::addRow("planes %d", planes)
-            << buildBmp(withSpec(good, [=](BmpSpec &s) { s.planes = quint16(planes); }))
-            << notValid;
-    for (int bits : {0, 3, 64})
-        QTest::addRow("bit depth %d", bits)
-            << buildBmp(withSpec(good, [=](BmpSpec &s) { s.bitCount = quint16(bits); }))
-            << notValid;
-    QTest::addRow("unknown compression")
-        << buildBmp(withSpec(good, [](BmpSpec &s) { s.compression = 9; })) << notValid;
-    QTest::addRow("RLE8 at 24 bits")
-        << buildBmp(withSpec(good, [](BmpSpec &s) { s.compression = 1; })) << notValid;
-    QTest::addRow("width 0") << buildBmp(withSpec(good, [](BmpSpec &s) { s.width = 0; }))
-                             << notValid;
-    QTest::addRow("height 0") << buildBmp(withSpec(good, [](BmpSpec &s) { s.height = 0; }))
-                              << notValid;
-    QTest::addRow("negative width")
-        << buildBmp(withSpec(good, [](BmpSpec &s) { s.width = -5; })) << notValid;
-    QTest::addRow("top-down RLE") << buildBmp(
-        withSpec(patternBmp(8, 1, 5, 3), [](BmpSpec &s) { s.height = -3; }))
-                                  << notValid;
-    QTest::addRow("width 2^31-1") << buildBmp(
-        withSpec(good, [](BmpSpec &s) { s.width = 0x7fffffff; }))
-                                  << tooLarge;
-    QTest::addRow("billions of pixels in a small file") << buildBmp(
-        withSpec(patternBmp(8, 1, 5, 3), [](BmpSpec &s) {
-            s.width = 100000;
-            s.height = 100000;
-        })) << tooLarge;
-    QTest::addRow("palette beyond the file") << buildBmp(
-        withSpec(patternBmp(8, 0, 5, 3), [](BmpSpec &s) {
-            s.palette.clear();
-            s.pixels.clear();
-        })) << streamReadError;
-    QTest::addRow("pixel offset past the end")
-        << buildBmp(withSpec(good, [](BmpSpec &s) { s.pixelOffset = 1 << 20; })) << streamReadError;
-    QTest::addRow("pixel array cut short") << valid.left(valid.size() - 1) << streamReadError;
+    QTest::addColumn<fixture::HostileFile>("file");
+    for (const fixture::HostileFile &file : fixture::hostileFiles())
+        QTest::addRow("%s", qPrintable(file.name)) << file;
 }
 
-void tst_Bitmap::refusesBadBytes()
+void tst_Bitmap::refusesHostileFiles()
 {
-    QFETCH(QByteArray, file);
-    QFETCH(QString, message);
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(loadError([&] { decodeBitmap(file); }), message);
-    QVERIFY(clock.elapsed() < 1000);
-}
-
-void tst_Bitmap::refusesBadFilesAtOnce_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("message");
-    const QString cannotOpen = QStringLiteral("Cannot open file NUTL.bmp");
-    QTest::addRow("missing") << "missing" << cannotOpen;
-    QTest::addRow("a directory") << "directory" << cannotOpen;
-    QTest::addRow("a FIFO without writer") << "fifo" << cannotOpen;
-    QTest::addRow("a link to /dev/zero") << "/dev/zero" << cannotOpen;
-    QTest::addRow("a link to /dev/urandom") << "/dev/urandom" << cannotOpen;
-    QTest::addRow("a dangling link") << "dangling" << cannotOpen;
-    QTest::addRow("several gigabytes, sparse") << "huge" << tooLarge;
-}
-
-void tst_Bitmap::refusesBadFilesAtOnce()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, message);
+    QFETCH(fixture::HostileFile, file);
     QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    const QByteArray name = "NUTL.bmp";
-    if (kind == "directory")
-        QVERIFY(QDir().mkdir(name));
-    else if (kind == "fifo")
-        QCOMPARE(::mkfifo(name, 0600), 0);
-    else if (kind.startsWith('/'))
-        QCOMPARE(::symlink(kind.toUtf8(), name), 0);
-    else if (kind == "dangling")
-        QCOMPARE(::symlink("nowhere.bmp", name), 0);
-    else if (kind == "huge") {
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write("BM", 2) == 2);
-        QVERIFY(file.resize(qint64(3) << 30));
-    }
+    const QString path = dir.filePath("NUTL.bmp");
+    fixture::plant(file, path);
     QElapsedTimer clock;
     clock.start();
     TBitmap bitmap;
-    const QString error = loadError([&] { bitmap.loadFromFile(QString::fromLatin1(name)); });
-    QDir::setCurrent(previous);
-    QCOMPARE(error, message);
+    bitmap.loadFromData(buildBmp(patternBmp(24, 0, 5, 3)));
+    const QImage before = bitmap.image();
+    QCOMPARE(loadError([&] { bitmap.loadFromFile(path); }), file.message.arg(path));
     QVERIFY2(clock.elapsed() < 1000, "a bad file must fail at once");
+    QCOMPARE(bitmap.image(), before);
+}
+
+void tst_Bitmap::runLengthEndingEarlyLeavesColourZero()
+{
+    // Two pixels of colour 2, then a move right by one and up by one, then the end.
+    BmpSpec spec = patternBmp(8, 1, 5, 3);
+    spec.pixels = QByteArray("\x02\x02\x00\x02\x01\x01\x01\x03\x00\x01", 10);
+    QImage image;
+    QCOMPARE(loadError([&] { image = decodeBitmap(buildBmp(spec)); }), QString());
+    const QRgb background = fixture::patternColour(0, 0, 8); // palette entry 0
+    const QRgb two = qRgb(0, 248, 0);
+    QCOMPARE(image.pixel(0, 2), two);
+    QCOMPARE(image.pixel(1, 2), two);
+    QCOMPARE(image.pixel(2, 2), background);
+    QCOMPARE(image.pixel(3, 1), qRgb(0, 0, 248));
+    for (QPoint p : {QPoint(4, 2), QPoint(0, 1), QPoint(4, 1), QPoint(0, 0), QPoint(4, 0)})
+        QCOMPARE(image.pixel(p), background);
 }
 
 void tst_Bitmap::emptyFileIsAnEmptyPicture()
