@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "QuizFixture.h"
+#include "Quorbu1.h"
+#include "TButton.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TRadioButton.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace fixture;
+
+namespace {
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// One question from answer to the next picture painted.
+void cycle(TZindlef1 &form)
+{
+    form.rbNL->click();
+    form.rbWL->click();
+    form.buFinalAnswer->click();
+    form.buNext->click();
+    form.Image1->repaint();
+}
+
+} // namespace
+
+// Question after question, the quiz's memory stays put. QUORB_SOAK_CYCLES sets how many.
+class tst_Soak : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void memoryStaysFlat();
+};
+
+void tst_Soak::memoryStaysFlat()
+{
+    const int cycles = qEnvironmentVariableIntValue("QUORB_SOAK_CYCLES") > 0
+        ? qEnvironmentVariableIntValue("QUORB_SOAK_CYCLES")
+        : 100000;
+    const PictureFolder pictures;
+    // Pictures of the enlarged size, so that a leak of one per question would show.
+    for (const QString &code : codes)
+        writeBitmap(pictures.path(code + ".bmp"), QSize(529, 497), colourOf(code));
+    const ErrorBoxWatcher errors;
+    const auto form = startQuiz();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    const int warmUp = qMin(1000, cycles / 10);
+    for (int i = 0; i < warmUp; ++i)
+        cycle(*form);
+    const qint64 before = residentBytes();
+    for (int i = warmUp; i < cycles; ++i)
+        cycle(*form);
+    const qint64 after = residentBytes();
+    QVERIFY(errors.boxes().empty());
+    QVERIFY(form->laPitch->caption().isEmpty());
+    qInfo("%d questions: resident %lld KiB before, %lld KiB after", cycles - warmUp, before / 1024,
+          after / 1024);
+    // Under valgrind resident memory says nothing; there its own leak check speaks.
+    if (qEnvironmentVariableIsSet("QUORB_SOAK_UNDER_VALGRIND"))
+        return;
+    QVERIFY2(after - before <= 256 * 1024, "resident memory grew by more than 256 KiB");
+}
+
+QTEST_MAIN(tst_Soak)
+#include "tst_soak.moc"
