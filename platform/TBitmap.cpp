@@ -167,35 +167,24 @@ PixelLayout checkExtent(const QByteArray &data, const DibHeader &header)
     return layout;
 }
 
-// Qt's reader takes runs that overflow their row or the image and leaves skipped pixels
-// undefined, so run-length encoded pixels are decoded here; skipped pixels get colour 0.
-QImage decodeRunLength(const QByteArray &data, const DibHeader &header, const PixelLayout &layout)
+// Walks a run-length encoded pixel array, handing each pixel to put(x, row, index), rows
+// counted from the bottom. Runs that overflow their row or the image are refused.
+template<typename Put>
+void walkRunLength(const QByteArray &data, const DibHeader &header, qint64 start, Put put)
 {
     const int width = int(header.width);
     const int height = int(header.height);
-    QImage image(width, height, QImage::Format_Indexed8);
-    if (image.isNull())
-        throw Error(tooLarge);
-    image.fill(0);
-    QList<QRgb> colours(256, qRgb(0, 0, 0));
-    for (int i = 0; i < layout.paletteEntries; ++i) {
-        const char *entry = data.constData() + layout.paletteStart + 4 * i;
-        colours[i] = qRgb(uchar(entry[2]), uchar(entry[1]), uchar(entry[0]));
-    }
-    image.setColorTable(colours);
-
     const bool fourBits = header.compression == BI_RLE4;
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
     const qint64 end = data.size();
-    qint64 at = layout.pixelStart;
-    int x = 0;
-    int y = 0; // rows counted from the bottom, as they are stored
-    const auto put = [&](int index) { image.scanLine(height - 1 - y)[x++] = uchar(index); };
     const auto nibble = [](uchar pair, int i) { return i % 2 == 0 ? pair >> 4 : pair & 0x0f; };
+    qint64 at = start;
+    int x = 0;
+    int y = 0;
     for (;;) {
         if (at + 2 > end) {
             if (y >= height) // every row given, the end marker left out
-                break;
+                return;
             throw Error(streamReadError);
         }
         const int count = bytes[at];
@@ -205,13 +194,13 @@ QImage decodeRunLength(const QByteArray &data, const DibHeader &header, const Pi
             if (y >= height || x + count > width)
                 throw Error(invalidBitmap);
             for (int i = 0; i < count; ++i)
-                put(fourBits ? nibble(uchar(value), i) : value);
+                put(x++, y, fourBits ? nibble(uchar(value), i) : value);
         } else if (value == 0) { // end of line
             x = 0;
             if (++y > height)
                 throw Error(invalidBitmap);
         } else if (value == 1) { // end of bitmap
-            break;
+            return;
         } else if (value == 2) { // move right and up
             if (at + 2 > end)
                 throw Error(streamReadError);
@@ -227,10 +216,32 @@ QImage decodeRunLength(const QByteArray &data, const DibHeader &header, const Pi
             if (y >= height || x + value > width)
                 throw Error(invalidBitmap);
             for (int i = 0; i < value; ++i)
-                put(fourBits ? nibble(bytes[at + i / 2], i) : bytes[at + i]);
+                put(x++, y, fourBits ? nibble(bytes[at + i / 2], i) : bytes[at + i]);
             at += (length + 1) & ~qint64(1);
         }
     }
+}
+
+// Qt's reader takes runs that overflow their row or the image and leaves skipped pixels
+// undefined, so run-length encoded pixels are decoded here; skipped pixels get colour 0.
+// The stream is checked whole before the picture's memory is taken.
+QImage decodeRunLength(const QByteArray &data, const DibHeader &header, const PixelLayout &layout)
+{
+    walkRunLength(data, header, layout.pixelStart, [](int, int, int) {});
+    QImage image(int(header.width), int(header.height), QImage::Format_Indexed8);
+    if (image.isNull())
+        throw Error(tooLarge);
+    image.fill(0);
+    QList<QRgb> colours(256, qRgb(0, 0, 0));
+    for (int i = 0; i < layout.paletteEntries; ++i) {
+        const char *entry = data.constData() + layout.paletteStart + 4 * i;
+        colours[i] = qRgb(uchar(entry[2]), uchar(entry[1]), uchar(entry[0]));
+    }
+    image.setColorTable(colours);
+    const int top = image.height() - 1;
+    walkRunLength(data, header, layout.pixelStart, [&](int x, int y, int index) {
+        image.scanLine(top - y)[x] = uchar(index);
+    });
     return image;
 }
 

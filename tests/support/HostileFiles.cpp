@@ -135,6 +135,13 @@ std::vector<HostileFile> hostileFiles()
         bytes("RLE literal run overflowing its row",
             withRuns("\x00\x0a\x01\x02\x03\x04\x05\x06\x07\x01\x02\x03\x00\x01", 14), notValid),
         bytes("RLE move beyond the image", withRuns("\x00\x02\x09\x09\x00\x01", 6), notValid),
+        spec("RLE declaring 18 million pixels, then a bad run",
+             [](BmpSpec &s) {
+                 s.width = 9;
+                 s.height = 2'000'000;
+                 s.pixels = QByteArray("\x02\x01\x0a\x01\x00\x01", 6);
+             },
+             notValid, rle8),
         bytes("RLE stream cut short", withRuns("\x05\x01\x00\x00", 4), streamReadError),
         spec(
             "RLE4 run overflowing its row",
