@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "TForm.h"
+#include "Accessibility.h"
 #include "TButton.h"
 #include "TPanel.h"
 #include "TRadioButton.h"
@@ -48,6 +49,7 @@ TForm::TForm(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setFont(windowFont());
+    installAccessibility();
     // The program's icon resource, where it has one, marks the application and its windows.
     if (QApplication::windowIcon().isNull() && QFile::exists(QStringLiteral(":/MAINICON")))
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Quorbu1.h"
+#include "Accessibility.h"
 #include "Colors.h"
 #include "Credits.h"
 #include "TBitmap.h"
@@ -104,6 +105,15 @@ void TZindlef1::createControls(const FormLayout &layout)
     buNext->setOnClick(this, &TZindlef1::buNextClick);
     buCredits->setOnClick(this, &TZindlef1::buCreditsClick);
     buHideCredits->setOnClick(this, &TZindlef1::buHideCreditsClick);
+
+    // What a screen reader reads: the picture by a name that does not give the answer,
+    // the groups by their axis, and never the labels that hold the question's index and code.
+    Image1->setAccessibleName(QStringLiteral("Attitude picture"));
+    pa1->setAccessibleName(QStringLiteral("Pitch"));
+    pa2->setAccessibleName(QStringLiteral("Bank"));
+    meCredits->setAccessibleName(QStringLiteral("Credits"));
+    hideFromAssistiveTechnology(laQNum);
+    hideFromAssistiveTechnology(laQString);
 
     setTabOrderList({rbNU, rbNL, rbND, rbTL, rbWL, rbTR, buQuit, buFinalAnswer, buNext, buCredits,
         meCredits, buHideCredits});
