@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // Draws the nine attitude pictures as Windows bitmaps: quorb-pictures FOLDER [WIDTHxHEIGHT]
+// or the program's icons in a hicolor tree: quorb-pictures --icons FOLDER NAME SMALL_ICON
 
 #include "AttitudeScene.h"
+#include "IconArt.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -11,12 +13,39 @@
 
 using namespace attitude;
 
+namespace {
+
+// The 32 x 32 icon as the program carries it, larger ones drawn.
+int writeIcons(const QString &folder, const QString &name, const QString &smallIcon)
+{
+    QTextStream err(stderr);
+    const QImage small(smallIcon);
+    if (small.size() != QSize(32, 32)) {
+        err << "quorb-pictures: " << smallIcon << " is no 32 x 32 icon\n";
+        return 1;
+    }
+    for (int size : {32, 48, 64, 128, 256}) {
+        const QDir sized(QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size));
+        const QString file = sized.filePath(name + QStringLiteral(".png"));
+        const QImage icon = size == 32 ? small : drawIcon(size);
+        if (!sized.mkpath(QStringLiteral(".")) || !icon.save(file, "PNG")) {
+            err << "quorb-pictures: cannot write " << file << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QTextStream err(stderr);
     const QStringList arguments = application.arguments();
+    if (arguments.size() == 5 && arguments[1] == QStringLiteral("--icons"))
+        return writeIcons(arguments[2], arguments[3], arguments[4]);
     if (arguments.size() < 2 || arguments.size() > 3) {
         err << "usage: quorb-pictures FOLDER [WIDTHxHEIGHT]\n";
         return 2;
