@@ -50,7 +50,8 @@ int main(int argc, char *argv[])
         err << "usage: quorb-pictures FOLDER [WIDTHxHEIGHT]\n";
         return 2;
     }
-    QSize size(529, 497);
+    // Twice the enlarged picture area: sharp in both windows, on screens of twice the density too.
+    QSize size(2 * 529, 2 * 497);
     if (arguments.size() == 3) {
         const QStringList parts = arguments[2].split(u'x');
         bool okWidth = false, okHeight = false;

@@ -54,7 +54,11 @@ started = []  # every process this suite starts, stopped by its id at the end
 
 
 def start(args, **kwargs):
-    process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+    """Starts a process with its output in OUTPUT_DIR/logs, one file per program."""
+    os.makedirs(os.path.join(OUTPUT_DIR, "logs"), exist_ok=True)
+    log = open(os.path.join(OUTPUT_DIR, "logs", os.path.basename(args[0]) + ".log"), "ab")
+    process = subprocess.Popen(args, stdout=log, stderr=log, **kwargs)
+    log.close()
     started.append(process)
     return process
 
@@ -134,10 +138,12 @@ def near(colour, target, tolerance=12):
 class Quiz:
     """One running program, its window seen through X and through AT-SPI."""
 
-    def __init__(self, program, folder):
+    def __init__(self, program, folder, scale=1):
         self.program = program
         self.layout = LAYOUTS[program]
-        env = dict(ENV, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        self.scale = scale
+        env = dict(ENV, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   QT_SCALE_FACTOR=str(scale))
         self.process = start([os.path.join(BIN_DIR, program)], cwd=folder, env=env)
         self.window = None
 
@@ -154,7 +160,9 @@ class Quiz:
     def wait_main_window(self):
         self.window = wait_for("the quiz window", lambda: (self.windows("     Quorb") or [None])[0])
         wait_for("the frame", lambda: self.frame_extents() != (0, 0, 0, 0))
-        wait_for("the window in place", lambda: self.frame()[:2] == (10, 10), 5)
+        # At a scale factor the one-pixel frame is half a pixel of the window's: allow for rounding.
+        wait_for("the window in place", lambda: all(
+            abs(v - 10 * self.scale) <= self.scale - 1 for v in self.frame()[:2]), 5)
         self.app()
         return self.window
 
@@ -464,22 +472,71 @@ def showcase(program):
     quiz.ends()
 
 
-CHECKS = [showcase, window_opens, round_by_mouse, round_by_keyboard, credits_over_the_picture,
+def screen_reader(program):
+    """What AT-SPI gives a screen reader: roles, names and states, and no answer."""
+    quiz = Quiz(program, picture_folder())
+    quiz.wait_main_window()
+    picture = quiz.node("image", "Attitude picture")
+    check(quiz.extents(picture)[2:] == quiz.layout["Image1"][2:], "the picture's place")
+    names = {n.name for n in quiz.nodes()}
+    check(not names & set(CODES) and "0" not in names, "no node gives the question away")
+    check(quiz.node("frame", "Pitch") and quiz.node("frame", "Bank"), "the groups are named")
+    for caption in CAPTIONS.values():
+        check({"showing", "sensitive", "checkable"} & quiz.states("radio button", caption)
+              >= {"showing", "sensitive"}, caption)
+    check("showing" not in quiz.states("text", "Credits"), "the credits memo hidden")
+    quiz.click("rbNL")
+    quiz.click("rbWL")
+    check("checked" in quiz.states("radio button", "No pitch"), "checked is read")
+    quiz.click("buFinalAnswer")
+    wait_for("the verdicts as text", lambda: {"Wrong about pitch", "Wrong about bank"} <= quiz.label_texts())
+    check("sensitive" not in quiz.states("radio button", "No pitch"), "disabled is read")
+    quiz.click("buCredits")
+    wait_for("the memo", lambda: "showing" in quiz.states("text", "Credits"))
+    quiz.click("buQuit")
+    quiz.ends()
+
+
+def high_density(program):
+    """At QT_SCALE_FACTOR=2 every control doubles, in place, with the picture sharp."""
+    quiz = Quiz(program, PICTURES_DIR, scale=2)
+    quiz.wait_main_window()
+    cx, cy, cw, ch = quiz.client()
+    left, right, top, bottom = quiz.frame_extents()
+    ow, oh = quiz.layout["outer"]
+    # The outer size holds in the window's own pixels, the frame counted at half its size.
+    check(abs(cw - (2 * ow - left - right)) <= 4 and abs(ch - (2 * oh - top - bottom)) <= 4,
+          "client %dx%d, frame %r" % (cw, ch, (left, right, top, bottom)))
+    # Qt gives AT-SPI the places in device-independent pixels.
+    for name, control in (("Quit", "buQuit"), ("Credits", "buCredits"), ("Next", "buNext")):
+        ex, ey, ew, eh = (2 * v for v in quiz.extents(quiz.node("push button", name)))
+        l, t, w, h = quiz.layout[control]
+        check((ex - cx, ey - cy, ew, eh) == (2 * l, 2 * t, 2 * w, 2 * h),
+              "%s doubled: %r" % (name, (ex - cx, ey - cy, ew, eh)))
+    px, py = cx + 2 * (quiz.layout["pa1"][0] + 24), cy + 2 * (quiz.layout["pa1"][1] + 16)
+    x("xdotool", "mousemove", str(px), str(py), "click", "1")
+    wait_for("a click at the doubled place", lambda: "checked" in quiz.states("radio button", "Nose pitched up"))
+    quiz.shot(program + "-scale2.png")
+    quiz.key("alt+q")
+    quiz.ends()
+
+
+CHECKS = [showcase, screen_reader, high_density, window_opens, round_by_mouse, round_by_keyboard, credits_over_the_picture,
           scroll_bars_when_smaller, error_box_before_the_window, bad_bitmap_at_the_second_question]
 
 
 def main():
     global ENV
     os.makedirs(OUTPUT_DIR, exist_ok=True)
-    read, write = os.pipe()
-    xvfb = start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                 pass_fds=(write,))
-    os.close(write)
-    display = os.read(read, 16).decode().strip()
-    os.close(read)
+    display = next(str(n) for n in range(90, 200) if not os.path.exists("/tmp/.X11-unix/X%d" % n)
+                   and not os.path.exists("/tmp/.X%d-lock" % n))
+    # No reset when a client leaves: a server resetting refuses the next client for a moment.
+    start(["Xvfb", ":" + display, "-screen", "0", "2000x1600x24", "-nolisten", "tcp", "-noreset"])
+    wait_for("the X server", lambda: os.path.exists("/tmp/.X11-unix/X" + display))
     runtime = tempfile.mkdtemp(prefix="quorb-e2e-runtime-")
     ENV = dict(os.environ, DISPLAY=":" + display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
     ENV.pop("QT_SCALE_FACTOR", None)
+    wait_for("the X server to answer", lambda: x("xwininfo", "-root").strip())
     openbox = start(["openbox"], env=ENV)
 
     def window_manager():
@@ -518,4 +575,9 @@ def main():
 
 
 ENV = None
-sys.exit(main())
+try:
+    status = main()
+finally:
+    for leftover in reversed(started):
+        stop(leftover)
+sys.exit(status)
