@@ -35,8 +35,7 @@ class FilteredContainer : public QAccessibleWidget
 public:
     explicit FilteredContainer(QWidget *widget)
         : QAccessibleWidget(widget, QAccessible::Client)
-    {
-    }
+    { }
 
     int childCount() const override { return int(listedChildren(widget()).size()); }
 

@@ -239,9 +239,8 @@ QImage decodeRunLength(const QByteArray &data, const DibHeader &header, const Pi
     }
     image.setColorTable(colours);
     const int top = image.height() - 1;
-    walkRunLength(data, header, layout.pixelStart, [&](int x, int y, int index) {
-        image.scanLine(top - y)[x] = uchar(index);
-    });
+    walkRunLength(data, header, layout.pixelStart,
+        [&](int x, int y, int index) { image.scanLine(top - y)[x] = uchar(index); });
     return image;
 }
 

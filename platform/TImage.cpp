@@ -14,10 +14,30 @@ TImage::TImage(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+
+// Stretches a picture to the target size, proportions not kept. Below half size, every
+// source pixel counts (area averaging); closer to the target, bilinear filtering looks the
+// same and costs a fraction.
+QImage stretched(const QImage &picture, QSize target)
+{
+    if (picture.size() == target)
+        return picture;
+    if (picture.width() >= 2 * target.width() || picture.height() >= 2 * target.height())
+        return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage result(target, QImage::Format_RGB32);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), target), picture);
+    return result;
+}
+
+} // namespace
+
 void TImage::setPicture(const TBitmap &bitmap)
 {
     m_picture = bitmap.image();
-    m_stretched = QPixmap();
+    m_stretched = QImage();
     update();
 }
 
@@ -28,11 +48,10 @@ void TImage::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
     if (m_stretched.size() != target) {
-        m_stretched = QPixmap::fromImage(
-            m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_stretched = stretched(m_picture, target);
         m_stretched.setDevicePixelRatio(ratio);
     }
-    QPainter(this).drawPixmap(0, 0, m_stretched);
+    QPainter(this).drawImage(0, 0, m_stretched);
 }
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 namespace platform {
@@ -26,7 +25,8 @@ protected:
 
 private:
     QImage m_picture;
-    QPixmap m_stretched; // the picture at the control's size, made once per picture and size
+    QImage m_stretched; // the picture at the control's size in device pixels, made once per picture
+                        // and size
 };
 
 } // namespace platform

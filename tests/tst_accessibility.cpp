@@ -30,7 +30,7 @@ QList<Node> tree(QAccessibleInterface *root)
     QList<Node> nodes;
     if (!root)
         return nodes;
-    nodes << Node{root->object(), root->role(), root->text(QAccessible::Name), root->state()};
+    nodes << Node {root->object(), root->role(), root->text(QAccessible::Name), root->state()};
     for (int i = 0; i < root->childCount(); ++i)
         nodes += tree(root->child(i));
     return nodes;
