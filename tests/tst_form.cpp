@@ -22,14 +22,6 @@ using namespace platform;
 
 namespace {
 
-// Answers whatever is on show and moves on, as a user would with the mouse.
-void answerAndGoOn(TZindlef1 &form)
-{
-    QTest::mouseClick(form.rbNU, Qt::LeftButton);
-    QTest::mouseClick(form.rbTL, Qt::LeftButton);
-    QTest::mouseClick(form.buFinalAnswer, Qt::LeftButton);
-    QTest::mouseClick(form.buNext, Qt::LeftButton);
-}
 
 QString checkedRadios(TZindlef1 &form)
 {

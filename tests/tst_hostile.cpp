@@ -17,18 +17,6 @@ using namespace fixture;
 
 Q_DECLARE_METATYPE(fixture::HostileFile)
 
-namespace {
-
-void answerAndGoOn(TZindlef1 &form)
-{
-    QTest::mouseClick(form.rbNU, Qt::LeftButton);
-    QTest::mouseClick(form.rbTL, Qt::LeftButton);
-    QTest::mouseClick(form.buFinalAnswer, Qt::LeftButton);
-    QTest::mouseClick(form.buNext, Qt::LeftButton);
-}
-
-} // namespace
-
 // Whatever lies where a picture should be, the quiz reports it and goes on.
 class tst_Hostile : public QObject
 {

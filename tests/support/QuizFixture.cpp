@@ -5,7 +5,9 @@
 #include "CompactLayout.h"
 #include "EnlargedLayout.h"
 #include "Quorbu1.h"
+#include "TButton.h"
 #include "TImage.h"
+#include "TRadioButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,6 +96,14 @@ std::unique_ptr<TZindlef1> startQuiz()
 {
     RandomSeed = 0;
     return std::make_unique<TZindlef1>(layoutUnderTest());
+}
+
+void answerAndGoOn(TZindlef1 &form)
+{
+    QTest::mouseClick(form.rbNU, Qt::LeftButton);
+    QTest::mouseClick(form.rbTL, Qt::LeftButton);
+    QTest::mouseClick(form.buFinalAnswer, Qt::LeftButton);
+    QTest::mouseClick(form.buNext, Qt::LeftButton);
 }
 
 QColor shownColour(TZindlef1 &form)

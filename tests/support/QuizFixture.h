@@ -76,6 +76,9 @@ private:
 // picture folder, error boxes answered.
 std::unique_ptr<TZindlef1> startQuiz();
 
+// Answers whatever is on show and moves on, as a user would with the mouse.
+void answerAndGoOn(TZindlef1 &form);
+
 // The colour at the centre of the rendered picture control.
 QColor shownColour(TZindlef1 &form);
 
