@@ -64,19 +64,21 @@ TForm::TForm(QWidget *parent)
 void TForm::setOuterSize(QSize outer)
 {
     m_outerSize = outer;
-    m_frameFitted = false;
-    fitToFrame();
+    fitToFrame(frame());
 }
 
-void TForm::fitToFrame()
+QMargins TForm::frame() const
 {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize client = m_outerSize.shrunkBy(frame);
-    if (size() != client)
-        resize(client);
-    // The frame is known once the window manager has framed the window; until then the
-    // client takes the whole outer size, as it does where there is no frame at all.
-    m_frameFitted = !frame.isNull();
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+// The frame is known once the window manager has framed the window; until then the
+// client takes the whole outer size, as it does where there is no frame at all. Only a
+// new frame refits, so the user's own resizing stands.
+void TForm::fitToFrame(QMargins frame)
+{
+    m_fittedFrame = frame;
+    resize(m_outerSize.shrunkBy(frame));
 }
 
 void TForm::setTabOrderList(std::vector<QWidget *> controls)
@@ -119,8 +121,8 @@ bool TForm::event(QEvent *event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
-        if (!m_frameFitted && !m_outerSize.isEmpty() && isVisible())
-            fitToFrame();
+        if (!m_outerSize.isEmpty() && isVisible() && frame() != m_fittedFrame)
+            fitToFrame(frame());
         break;
     default:
         break;

@@ -41,12 +41,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fitToFrame();
+    QMargins frame() const;
+    void fitToFrame(QMargins frame);
     void updateScrollExtent();
     bool moveFocusByArrow(QWidget *from, bool forward);
 
     QSize m_outerSize;
-    bool m_frameFitted = false;
+    QMargins m_fittedFrame;
     bool m_firstFocusGiven = false;
     std::vector<QWidget *> m_tabOrder;
 };

@@ -22,7 +22,6 @@ using namespace platform;
 
 namespace {
 
-
 QString checkedRadios(TZindlef1 &form)
 {
     QStringList names;
@@ -497,6 +496,8 @@ void tst_Form::scrollBarsWhenMadeSmaller()
     const QRect imageBefore = form->Image1->geometry();
     form->resize(300, 200);
     QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
+    QTest::qWait(50); // the size the user chose stands
+    QCOMPARE(form->size(), QSize(300, 200));
     QVERIFY(form->verticalScrollBar()->isVisible());
     QCOMPARE(form->buQuit->geometry(), quitBefore);
     QCOMPARE(form->Image1->geometry(), imageBefore);
