@@ -28,8 +28,8 @@
 
 namespace {
 
-const QStringList codes {"NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR"};
-const FormLayout *const layouts[] = {&compactLayout(), &enlargedLayout()};
+const QStringList codes{ "NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR" };
+const FormLayout *const layouts[] = { &compactLayout(), &enlargedLayout() };
 
 // The nine pictures as files of the enlarged picture's size at 24 bits.
 class Pictures
@@ -38,8 +38,8 @@ public:
     Pictures()
     {
         for (int i = 0; i < codes.size(); ++i) {
-            QImage picture
-                = attitude::draw(attitude::Pitch(i / 3), attitude::Bank(i % 3), QSize(529, 497));
+            QImage picture =
+                    attitude::draw(attitude::Pitch(i / 3), attitude::Bank(i % 3), QSize(529, 497));
             picture.save(m_dir.filePath(codes[i] + ".bmp"), "BMP");
         }
         QDir::setCurrent(m_dir.path());
@@ -133,11 +133,11 @@ void BM_BareWidget(benchmark::State &state)
 void BM_DrawNinePicturesAtBothSizes(benchmark::State &state)
 {
     for (auto _ : state)
-        for (QSize size : {QSize(289, 289), QSize(529, 497)})
+        for (QSize size : { QSize(289, 289), QSize(529, 497) })
             for (int i = 0; i < 9; ++i)
                 benchmark::DoNotOptimize(
-                    attitude::draw(attitude::Pitch(i / 3), attitude::Bank(i % 3), size)
-                        .constBits());
+                        attitude::draw(attitude::Pitch(i / 3), attitude::Bank(i % 3), size)
+                                .constBits());
 }
 
 BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMillisecond);
@@ -201,8 +201,8 @@ int main(int argc, char *argv[])
         const auto figure = collector.figures[name];
         const auto floor = collector.figures[floorName];
         std::printf("%-44s %10.2f ms (sd %5.2f)  floor %8.2f ms (sd %5.2f)  ratio %5.2f  %s\n",
-            what, figure.median, figure.stddev, floor.median, floor.stddev,
-            figure.median / floor.median, goal);
+                    what, figure.median, figure.stddev, floor.median, floor.stddev,
+                    figure.median / floor.median, goal);
     };
     std::printf("\n");
     line("One Next, compact (picture 289 x 289)", "BM_Next/0", "BM_ReadAndDecode", "goal <= 1.50");
@@ -211,7 +211,7 @@ int main(int argc, char *argv[])
     line("The form's start, enlarged", "BM_FormStart/1", "BM_BareWidget/1", "(what our code adds)");
     const auto drawing = collector.figures["BM_DrawNinePicturesAtBothSizes"];
     std::printf("%-44s %10.2f ms (sd %5.2f)  goal < 1000 ms\n",
-        "Drawing nine pictures at both sizes", drawing.median, drawing.stddev);
+                "Drawing nine pictures at both sizes", drawing.median, drawing.stddev);
 
     // Memory over 10,000 questions, after a warm-up.
     RandomSeed = 0;
@@ -229,7 +229,7 @@ int main(int argc, char *argv[])
         form.Image1->repaint();
     }
     std::printf(
-        "%-44s %10ld KiB (from %ld KiB)                                      goal <= 256 KiB\n",
-        "Memory growth over 10,000 questions", residentKiB() - before, before);
+            "%-44s %10ld KiB (from %ld KiB)                                      goal <= 256 KiB\n",
+            "Memory growth over 10,000 questions", residentKiB() - before, before);
     return 0;
 }

@@ -34,7 +34,7 @@ struct Rgb
 {
     int r, g, b;
 };
-constexpr Rgb pictureColour {200, 30, 30};
+constexpr Rgb pictureColour{ 200, 30, 30 };
 
 // One picture file of the enlarged size at 24 bits, all of one colour.
 void writePicture(const fs::path &path, int width, int height, Rgb colour)
@@ -63,7 +63,7 @@ void writePicture(const fs::path &path, int width, int height, Rgb colour)
             p[2] = colour.r;
         }
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char *>(file.data()), file.size());
+            .write(reinterpret_cast<const char *>(file.data()), file.size());
 }
 
 std::optional<Window> windowOf(Display *display, pid_t pid)
@@ -75,8 +75,8 @@ std::optional<Window> windowOf(Display *display, pid_t pid)
     unsigned long count, after;
     unsigned char *data = nullptr;
     if (XGetWindowProperty(display, DefaultRootWindow(display), clients, 0, 1024, False, XA_WINDOW,
-            &type, &format, &count, &after, &data)
-            != Success
+                           &type, &format, &count, &after, &data)
+                != Success
         || !data)
         return std::nullopt;
     std::optional<Window> found;
@@ -85,8 +85,8 @@ std::optional<Window> windowOf(Display *display, pid_t pid)
         unsigned char *pidData = nullptr;
         unsigned long n;
         if (XGetWindowProperty(display, windows[i], pidAtom, 0, 1, False, XA_CARDINAL, &type,
-                &format, &n, &after, &pidData)
-                == Success
+                               &format, &n, &after, &pidData)
+                    == Success
             && pidData) {
             if (n == 1 && pid_t(*reinterpret_cast<unsigned long *>(pidData)) == pid) {
                 XWindowAttributes attributes;
@@ -105,10 +105,10 @@ Rgb pixelAt(Display *display, int x, int y)
 {
     XImage *image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image)
-        return {0, 0, 0};
+        return { 0, 0, 0 };
     const unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);
-    return {int((pixel >> 16) & 0xff), int((pixel >> 8) & 0xff), int(pixel & 0xff)};
+    return { int((pixel >> 16) & 0xff), int((pixel >> 8) & 0xff), int(pixel & 0xff) };
 }
 
 long residentKiB(pid_t pid)
@@ -128,7 +128,7 @@ struct Run
 
 // Starts the program, waits for its window and for `painted` to hold at the given point.
 Run startOnce(Display *display, const std::vector<std::string> &command, const fs::path &folder,
-    int dx, int dy, bool (*painted)(Rgb))
+              int dx, int dy, bool (*painted)(Rgb))
 {
     const auto began = Clock::now();
     const pid_t child = fork();
@@ -150,11 +150,11 @@ Run startOnce(Display *display, const std::vector<std::string> &command, const f
         if (window) {
             int x, y;
             Window ignored;
-            XTranslateCoordinates(
-                display, *window, DefaultRootWindow(display), 0, 0, &x, &y, &ignored);
+            XTranslateCoordinates(display, *window, DefaultRootWindow(display), 0, 0, &x, &y,
+                                  &ignored);
             if (painted(pixelAt(display, x + dx, y + dy))) {
-                milliseconds
-                    = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+                milliseconds =
+                        std::chrono::duration<double, std::milli>(Clock::now() - began).count();
                 break;
             }
         }
@@ -164,7 +164,7 @@ Run startOnce(Display *display, const std::vector<std::string> &command, const f
     const long kib = residentKiB(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    return {milliseconds, kib};
+    return { milliseconds, kib };
 }
 
 double median(std::vector<double> v)
@@ -193,16 +193,16 @@ int main(int argc, char *argv[])
     const fs::path folder = fs::temp_directory_path() / ("quorb-bench-" + std::to_string(getpid()));
     fs::create_directories(folder);
     for (const char *code :
-        {"NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR"})
+         { "NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR" })
         writePicture(folder / (std::string(code) + ".bmp"), 529, 497, pictureColour);
 
     // The compact window's client area; the picture's centre in it.
-    const std::vector<std::string> minimal {(bin / "bench_minimal").string(), "559", "480"};
-    const std::vector<std::string> quorb {(bin / "Quorb").string()};
+    const std::vector<std::string> minimal{ (bin / "bench_minimal").string(), "559", "480" };
+    const std::vector<std::string> quorb{ (bin / "Quorb").string() };
     std::vector<double> minimalTimes, quorbTimes, minimalKiB, quorbKiB;
     for (int i = 0; i < runs; ++i) {
-        const Run m = startOnce(
-            display, minimal, folder, 264, 152, [](Rgb c) { return c.r + c.g + c.b > 300; });
+        const Run m = startOnce(display, minimal, folder, 264, 152,
+                                [](Rgb c) { return c.r + c.g + c.b > 300; });
         const Run q = startOnce(display, quorb, folder, 120 + 144, 8 + 144, [](Rgb c) {
             return c.r == pictureColour.r && c.g == pictureColour.g && c.b == pictureColour.b;
         });
@@ -222,13 +222,14 @@ int main(int argc, char *argv[])
     };
     std::printf("%-44s %10.1f ms (spread %6.1f)  floor %8.1f ms (spread %6.1f)  ratio %5.2f  goal "
                 "<= 1.20\n",
-        "Start-up to the first picture painted", median(quorbTimes), spread(quorbTimes),
-        median(minimalTimes), spread(minimalTimes), median(quorbTimes) / median(minimalTimes));
+                "Start-up to the first picture painted", median(quorbTimes), spread(quorbTimes),
+                median(minimalTimes), spread(minimalTimes),
+                median(quorbTimes) / median(minimalTimes));
     const double extra = (median(quorbKiB) - median(minimalKiB)) / 1024.0;
     std::printf("%-44s %10.1f MiB                floor %8.1f MiB                 more  %5.1f MiB  "
                 "goal <= 8 MiB more\n",
-        "Resident memory, window open", median(quorbKiB) / 1024.0, median(minimalKiB) / 1024.0,
-        extra);
+                "Resident memory, window open", median(quorbKiB) / 1024.0,
+                median(minimalKiB) / 1024.0, extra);
     XCloseDisplay(display);
     return 0;
 }

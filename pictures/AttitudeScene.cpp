@@ -20,11 +20,11 @@ namespace {
 struct Vec
 {
     double x = 0, y = 0, z = 0;
-    Vec operator+(Vec o) const { return {x + o.x, y + o.y, z + o.z}; }
-    Vec operator-(Vec o) const { return {x - o.x, y - o.y, z - o.z}; }
-    Vec operator*(double s) const { return {x * s, y * s, z * s}; }
+    Vec operator+(Vec o) const { return { x + o.x, y + o.y, z + o.z }; }
+    Vec operator-(Vec o) const { return { x - o.x, y - o.y, z - o.z }; }
+    Vec operator*(double s) const { return { x * s, y * s, z * s }; }
     double dot(Vec o) const { return x * o.x + y * o.y + z * o.z; }
-    Vec cross(Vec o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
+    Vec cross(Vec o) const { return { y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x }; }
     Vec normalized() const { return *this * (1.0 / std::sqrt(dot(*this))); }
 };
 
@@ -69,13 +69,13 @@ void addLoft(std::vector<Face> &faces, const std::vector<std::vector<Vec>> &sect
         const Vec normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
         if (normal.dot(mid - centre) < 0)
             std::reverse(corners.begin(), corners.end());
-        faces.push_back({std::move(corners), colour});
+        faces.push_back({ std::move(corners), colour });
     };
     const size_t n = sections.front().size();
     for (size_t s = 0; s + 1 < sections.size(); ++s)
         for (size_t i = 0; i < n; ++i) {
             const size_t j = (i + 1) % n;
-            add({sections[s][i], sections[s][j], sections[s + 1][j], sections[s + 1][i]});
+            add({ sections[s][i], sections[s][j], sections[s + 1][j], sections[s + 1][i] });
         }
     add(sections.front());
     add(sections.back());
@@ -83,20 +83,22 @@ void addLoft(std::vector<Face> &faces, const std::vector<std::vector<Vec>> &sect
 
 std::vector<Vec> rectangleSection(double z, double halfWidth, double bottom, double top)
 {
-    return {
-        {-halfWidth, bottom, z}, {halfWidth, bottom, z}, {halfWidth, top, z}, {-halfWidth, top, z}};
+    return { { -halfWidth, bottom, z },
+             { halfWidth, bottom, z },
+             { halfWidth, top, z },
+             { -halfWidth, top, z } };
 }
 
 // A flat surface in the x-z plane at height y, given as its outline seen from above.
 void addPlate(std::vector<Face> &faces, const std::vector<QPointF> &outlineXZ, double y,
-    double thickness, QColor colour)
+              double thickness, QColor colour)
 {
     std::vector<Vec> lower, upper;
     for (QPointF p : outlineXZ) {
-        lower.push_back({p.x(), y - thickness / 2, p.y()});
-        upper.push_back({p.x(), y + thickness / 2, p.y()});
+        lower.push_back({ p.x(), y - thickness / 2, p.y() });
+        upper.push_back({ p.x(), y + thickness / 2, p.y() });
     }
-    addLoft(faces, {lower, upper}, colour);
+    addLoft(faces, { lower, upper }, colour);
 }
 
 std::vector<Face> aircraftModel()
@@ -104,29 +106,41 @@ std::vector<Face> aircraftModel()
     std::vector<Face> faces;
     // Fuselage, from the nose back to the tail.
     addLoft(faces,
-        {rectangleSection(noseZ, 0.18, -0.15, 0.15), rectangleSection(2.6, 0.5, -0.5, 0.45),
-            rectangleSection(0.0, 0.55, -0.55, 0.55), rectangleSection(tailZ, 0.18, -0.05, 0.3)},
-        bodyColour);
+            { rectangleSection(noseZ, 0.18, -0.15, 0.15), rectangleSection(2.6, 0.5, -0.5, 0.45),
+              rectangleSection(0.0, 0.55, -0.55, 0.55), rectangleSection(tailZ, 0.18, -0.05, 0.3) },
+            bodyColour);
     // Canopy on top, ahead of the wing's trailing edge.
     addLoft(faces,
-        {rectangleSection(2.2, 0.35, 0.45, 0.5), rectangleSection(0.9, 0.42, 0.5, 1.05),
-            rectangleSection(-0.4, 0.3, 0.5, 0.6)},
-        glassColour);
+            { rectangleSection(2.2, 0.35, 0.45, 0.5), rectangleSection(0.9, 0.42, 0.5, 1.05),
+              rectangleSection(-0.4, 0.3, 0.5, 0.6) },
+            glassColour);
     // Low wing, tapered towards the tips.
     addPlate(faces,
-        {{-halfSpan, 0.5}, {-halfSpan, 1.5}, {0, 1.9}, {halfSpan, 1.5}, {halfSpan, 0.5}, {0, 0.1}},
-        -0.35, 0.16, bodyColour);
+             { { -halfSpan, 0.5 },
+               { -halfSpan, 1.5 },
+               { 0, 1.9 },
+               { halfSpan, 1.5 },
+               { halfSpan, 0.5 },
+               { 0, 0.1 } },
+             -0.35, 0.16, bodyColour);
     // Tailplane and fin.
     addPlate(faces,
-        {{-1.8, tailZ + 0.1}, {-1.8, tailZ + 0.8}, {0, tailZ + 1.2}, {1.8, tailZ + 0.8},
-            {1.8, tailZ + 0.1}},
-        0.15, 0.1, bodyColour);
+             { { -1.8, tailZ + 0.1 },
+               { -1.8, tailZ + 0.8 },
+               { 0, tailZ + 1.2 },
+               { 1.8, tailZ + 0.8 },
+               { 1.8, tailZ + 0.1 } },
+             0.15, 0.1, bodyColour);
     addLoft(faces,
-        {{{-0.06, 0.3, tailZ}, {-0.06, 0.3, tailZ + 1.5}, {-0.06, 1.9, tailZ + 0.25},
-             {-0.06, 1.9, tailZ - 0.15}},
-            {{0.06, 0.3, tailZ}, {0.06, 0.3, tailZ + 1.5}, {0.06, 1.9, tailZ + 0.25},
-                {0.06, 1.9, tailZ - 0.15}}},
-        trimColour);
+            { { { -0.06, 0.3, tailZ },
+                { -0.06, 0.3, tailZ + 1.5 },
+                { -0.06, 1.9, tailZ + 0.25 },
+                { -0.06, 1.9, tailZ - 0.15 } },
+              { { 0.06, 0.3, tailZ },
+                { 0.06, 0.3, tailZ + 1.5 },
+                { 0.06, 1.9, tailZ + 0.25 },
+                { 0.06, 1.9, tailZ - 0.15 } } },
+            trimColour);
     return faces;
 }
 
@@ -145,11 +159,11 @@ public:
     Vec operator()(Vec v) const
     {
         // A positive bank lowers the right wing.
-        const Vec banked {v.x * std::cos(m_bank) + v.y * std::sin(m_bank),
-            -v.x * std::sin(m_bank) + v.y * std::cos(m_bank), v.z};
+        const Vec banked{ v.x * std::cos(m_bank) + v.y * std::sin(m_bank),
+                          -v.x * std::sin(m_bank) + v.y * std::cos(m_bank), v.z };
         // A positive pitch raises the nose.
-        return {banked.x, banked.y * std::cos(m_pitch) + banked.z * std::sin(m_pitch),
-            -banked.y * std::sin(m_pitch) + banked.z * std::cos(m_pitch)};
+        return { banked.x, banked.y * std::cos(m_pitch) + banked.z * std::sin(m_pitch),
+                 -banked.y * std::sin(m_pitch) + banked.z * std::cos(m_pitch) };
     }
 
 private:
@@ -161,12 +175,11 @@ private:
 class Camera
 {
 public:
-    explicit Camera(QSize size)
-        : m_centre(size.width() / 2.0, size.height() / 2.0)
+    explicit Camera(QSize size) : m_centre(size.width() / 2.0, size.height() / 2.0)
     {
-        const Vec target {0, 0, 0.3};
+        const Vec target{ 0, 0, 0.3 };
         m_forward = (target - eye).normalized();
-        m_right = Vec {0, 1, 0}.cross(m_forward).normalized();
+        m_right = Vec{ 0, 1, 0 }.cross(m_forward).normalized();
         m_up = m_forward.cross(m_right);
         // The wingspan takes about three quarters of the narrower side.
         m_focal = std::min(size.width(), size.height()) * 1.55;
@@ -176,20 +189,20 @@ public:
     {
         const Vec d = world - eye;
         const double depth = d.dot(m_forward);
-        return {m_centre.x() + m_focal * d.dot(m_right) / depth,
-            m_centre.y() - m_focal * d.dot(m_up) / depth};
+        return { m_centre.x() + m_focal * d.dot(m_right) / depth,
+                 m_centre.y() - m_focal * d.dot(m_up) / depth };
     }
 
     double horizonY() const
     {
-        const Vec level = Vec {m_forward.x, 0, m_forward.z}.normalized();
+        const Vec level = Vec{ m_forward.x, 0, m_forward.z }.normalized();
         return m_centre.y() - m_focal * level.dot(m_up) / level.dot(m_forward);
     }
 
     bool faces(const Face &face) const
     {
-        const Vec normal
-            = (face.corners[1] - face.corners[0]).cross(face.corners[2] - face.corners[0]);
+        const Vec normal =
+                (face.corners[1] - face.corners[0]).cross(face.corners[2] - face.corners[0]);
         return normal.dot(eye - face.corners[0]) > 0;
     }
 
@@ -201,7 +214,7 @@ public:
         return sum / double(face.corners.size());
     }
 
-    static constexpr Vec eye {3.5, 1.1, -24.0};
+    static constexpr Vec eye{ 3.5, 1.1, -24.0 };
 
 private:
     QPointF m_centre;
@@ -209,15 +222,16 @@ private:
     double m_focal = 1;
 };
 
-const Vec lightDirection = Vec {-0.45, 1.0, -0.6}.normalized();
+const Vec lightDirection = Vec{ -0.45, 1.0, -0.6 }.normalized();
 
 QColor shaded(QColor base, const Face &face)
 {
-    const Vec normal
-        = (face.corners[1] - face.corners[0]).cross(face.corners[2] - face.corners[0]).normalized();
+    const Vec normal = (face.corners[1] - face.corners[0])
+                               .cross(face.corners[2] - face.corners[0])
+                               .normalized();
     const double light = 0.58 + 0.42 * std::max(0.0, normal.dot(lightDirection));
-    return QColor::fromRgbF(
-        float(base.redF() * light), float(base.greenF() * light), float(base.blueF() * light));
+    return QColor::fromRgbF(float(base.redF() * light), float(base.greenF() * light),
+                            float(base.blueF() * light));
 }
 
 void drawWorld(QPainter &painter, QSize size, double horizonY)
@@ -240,9 +254,9 @@ View viewOf(Pitch pitch, Bank bank, QSize size)
 {
     const Attitude attitude(pitch, bank);
     const Camera camera(size);
-    return {camera.project(attitude({0, 0, noseZ})), camera.project(attitude({0, 0, tailZ})),
-        camera.project(attitude({-halfSpan, -0.35, 1.0})),
-        camera.project(attitude({halfSpan, -0.35, 1.0})), camera.horizonY()};
+    return { camera.project(attitude({ 0, 0, noseZ })), camera.project(attitude({ 0, 0, tailZ })),
+             camera.project(attitude({ -halfSpan, -0.35, 1.0 })),
+             camera.project(attitude({ halfSpan, -0.35, 1.0 })), camera.horizonY() };
 }
 
 QImage draw(Pitch pitch, Bank bank, QSize size)
@@ -260,7 +274,7 @@ QImage draw(Pitch pitch, Bank bank, QSize size)
             v = attitude(v);
     std::erase_if(faces, [&](const Face &face) { return !camera.faces(face); });
     std::sort(faces.begin(), faces.end(),
-        [&](const Face &a, const Face &b) { return camera.depthOf(a) > camera.depthOf(b); });
+              [&](const Face &a, const Face &b) { return camera.depthOf(a) > camera.depthOf(b); });
 
     const double outline = std::max(1.0, size.height() / 400.0);
     painter.setPen(QPen(QColor(40, 40, 48), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -285,8 +299,8 @@ QImage draw(Pitch pitch, Bank bank, QSize size)
 
 QString codeOf(Pitch pitch, Bank bank)
 {
-    static const char *const pitches[] = {"NU", "NL", "ND"};
-    static const char *const banks[] = {"TL", "WL", "TR"};
+    static const char *const pitches[] = { "NU", "NL", "ND" };
+    static const char *const banks[] = { "TL", "WL", "TR" };
     return QString::fromLatin1(pitches[int(pitch)]) + QString::fromLatin1(banks[int(bank)]);
 }
 

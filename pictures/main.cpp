@@ -24,7 +24,7 @@ int writeIcons(const QString &folder, const QString &name, const QString &smallI
         err << "quorb-pictures: " << smallIcon << " is no 32 x 32 icon\n";
         return 1;
     }
-    for (int size : {32, 48, 64, 128, 256}) {
+    for (int size : { 32, 48, 64, 128, 256 }) {
         const QDir sized(QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size));
         const QString file = sized.filePath(name + QStringLiteral(".png"));
         const QImage icon = size == 32 ? small : drawIcon(size);
@@ -68,8 +68,8 @@ int main(int argc, char *argv[])
         err << "quorb-pictures: cannot create " << arguments[1] << '\n';
         return 1;
     }
-    for (Pitch pitch : {Pitch::NoseUp, Pitch::Level, Pitch::NoseDown})
-        for (Bank bank : {Bank::Left, Bank::WingsLevel, Bank::Right}) {
+    for (Pitch pitch : { Pitch::NoseUp, Pitch::Level, Pitch::NoseDown })
+        for (Bank bank : { Bank::Left, Bank::WingsLevel, Bank::Right }) {
             const QString file = folder.filePath(codeOf(pitch, bank) + QStringLiteral(".bmp"));
             if (!draw(pitch, bank, size).save(file, "BMP")) {
                 err << "quorb-pictures: cannot write " << file << '\n';

@@ -33,9 +33,7 @@ QList<QWidget *> listedChildren(const QWidget *widget)
 class FilteredContainer : public QAccessibleWidget
 {
 public:
-    explicit FilteredContainer(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Client)
-    { }
+    explicit FilteredContainer(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Client) { }
 
     int childCount() const override { return int(listedChildren(widget()).size()); }
 

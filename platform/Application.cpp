@@ -47,7 +47,7 @@ QString messageOf(const std::exception &error)
 void showErrorBox(const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(message),
-        QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -13,10 +13,7 @@ namespace platform {
 class Error : public std::exception
 {
 public:
-    explicit Error(QString message)
-        : m_message(std::move(message))
-        , m_what(m_message.toUtf8())
-    { }
+    explicit Error(QString message) : m_message(std::move(message)), m_what(m_message.toUtf8()) { }
 
     const QString &message() const noexcept { return m_message; }
     const char *what() const noexcept override { return m_what.constData(); }

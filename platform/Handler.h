@@ -8,7 +8,7 @@
 namespace platform {
 
 // A form's event handler: a member function run through dispatch().
-template<typename Form>
+template <typename Form>
 auto handler(Form *form, void (Form::*method)())
 {
     return [form, method] { dispatch([form, method] { (form->*method)(); }); };

@@ -33,9 +33,7 @@ enum Compression : quint32 { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS 
 class FileDescriptor
 {
 public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd)
-    { }
+    explicit FileDescriptor(int fd) : m_fd(fd) { }
     ~FileDescriptor()
     {
         if (m_fd >= 0)
@@ -116,9 +114,10 @@ void checkFormat(const DibHeader &header)
         throw Error(invalidBitmap);
     }
     const bool formatFits = header.compression == BI_RGB
-        || (header.compression == BI_RLE8 && header.bitCount == 8)
-        || (header.compression == BI_RLE4 && header.bitCount == 4)
-        || (header.compression == BI_BITFIELDS && (header.bitCount == 16 || header.bitCount == 32));
+            || (header.compression == BI_RLE8 && header.bitCount == 8)
+            || (header.compression == BI_RLE4 && header.bitCount == 4)
+            || (header.compression == BI_BITFIELDS
+                && (header.bitCount == 16 || header.bitCount == 32));
     if (header.planes != 1 || !formatFits)
         throw Error(invalidBitmap);
     // Run-length encoded rows are always stored bottom-up.
@@ -147,9 +146,9 @@ PixelLayout checkExtent(const QByteArray &data, const DibHeader &header)
         layout.paletteStart += bitFieldsMaskBytes;
     if (header.bitCount <= 8) {
         const qint64 maxColours = qint64(1) << header.bitCount;
-        layout.paletteEntries
-            = int((header.coloursUsed == 0 || core) ? maxColours
-                                                    : qMin<qint64>(header.coloursUsed, maxColours));
+        layout.paletteEntries = int((header.coloursUsed == 0 || core)
+                                            ? maxColours
+                                            : qMin<qint64>(header.coloursUsed, maxColours));
     }
     const qint64 paletteEnd = layout.paletteStart + layout.paletteEntries * (core ? 3 : 4);
     if (paletteEnd > data.size())
@@ -169,7 +168,7 @@ PixelLayout checkExtent(const QByteArray &data, const DibHeader &header)
 
 // Walks a run-length encoded pixel array, handing each pixel to put(x, row, index), rows
 // counted from the bottom. Runs that overflow their row or the image are refused.
-template<typename Put>
+template <typename Put>
 void walkRunLength(const QByteArray &data, const DibHeader &header, qint64 start, Put put)
 {
     const int width = int(header.width);
@@ -240,7 +239,7 @@ QImage decodeRunLength(const QByteArray &data, const DibHeader &header, const Pi
     image.setColorTable(colours);
     const int top = image.height() - 1;
     walkRunLength(data, header, layout.pixelStart,
-        [&](int x, int y, int index) { image.scanLine(top - y)[x] = uchar(index); });
+                  [&](int x, int y, int index) { image.scanLine(top - y)[x] = uchar(index); });
     return image;
 }
 
@@ -250,8 +249,8 @@ QByteArray readPictureFile(const QString &fileName)
 {
     const QString cannotOpen = QStringLiteral("Cannot open file %1").arg(fileName);
     // Non-blocking, so that a FIFO without a writer cannot stall the open.
-    const FileDescriptor fd(::open(
-        QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor fd(::open(QFile::encodeName(fileName).constData(),
+                                   O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
         throw Error(cannotOpen);
     struct stat status

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-TButton::TButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
+TButton::TButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
     setAutoDefault(false);
     setDefault(false);

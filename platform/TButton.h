@@ -16,7 +16,7 @@ class TButton : public QPushButton
 public:
     explicit TButton(const QString &caption, QWidget *parent);
 
-    template<typename Form>
+    template <typename Form>
     void setOnClick(Form *form, void (Form::*method)())
     {
         connect(this, &QPushButton::clicked, form, handler(form, method));

@@ -26,8 +26,9 @@ QFont windowFont()
     const QString face = QStringLiteral("MS Sans Serif");
     if (QFont::substitutes(face).isEmpty())
         QFont::insertSubstitutions(face,
-            {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+                                   { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                     QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                                     QStringLiteral("Helvetica") });
     QFont font(face);
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
@@ -37,13 +38,12 @@ QFont windowFont()
 bool isFocusable(const QWidget *control, const QWidget *window)
 {
     return control->isVisibleTo(window) && control->isEnabled()
-        && !qobject_cast<const TPanel *>(control);
+            && !qobject_cast<const TPanel *>(control);
 }
 
 } // namespace
 
-TForm::TForm(QWidget *parent)
-    : QScrollArea(parent)
+TForm::TForm(QWidget *parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -103,8 +103,9 @@ void TForm::updateScrollExtent()
 
 QWidget *TForm::firstFocusControl() const
 {
-    const auto found = std::find_if(m_tabOrder.begin(), m_tabOrder.end(),
-        [this](QWidget *c) { return isFocusable(c, this) && (c->focusPolicy() & Qt::TabFocus); });
+    const auto found = std::find_if(m_tabOrder.begin(), m_tabOrder.end(), [this](QWidget *c) {
+        return isFocusable(c, this) && (c->focusPolicy() & Qt::TabFocus);
+    });
     return found == m_tabOrder.end() ? nullptr : *found;
 }
 

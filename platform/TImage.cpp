@@ -8,8 +8,7 @@
 
 namespace platform {
 
-TImage::TImage(QWidget *parent)
-    : QWidget(parent)
+TImage::TImage(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }

@@ -26,7 +26,7 @@ protected:
 private:
     QImage m_picture;
     QImage m_stretched; // the picture at the control's size in device pixels, made once per picture
-                        // and size
+            // and size
 };
 
 } // namespace platform

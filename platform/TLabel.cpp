@@ -5,13 +5,12 @@
 
 namespace platform {
 
-TLabel::TLabel(Alignment alignment, QWidget *parent)
-    : QLabel(parent)
+TLabel::TLabel(Alignment alignment, QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
-    setAlignment(
-        Qt::AlignTop | (alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft));
+    setAlignment(Qt::AlignTop
+                 | (alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft));
     setFocusPolicy(Qt::NoFocus);
     // Otherwise they would take their parent's roles, the window's button-face ground.
     setBackgroundRole(QPalette::Window);

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-TPanel::TPanel(QWidget *parent)
-    : QFrame(parent)
+TPanel::TPanel(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);

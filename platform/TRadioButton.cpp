@@ -5,8 +5,7 @@
 
 namespace platform {
 
-TRadioButton::TRadioButton(const QString &caption, QWidget *parent)
-    : QRadioButton(caption, parent)
+TRadioButton::TRadioButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
 {
     setFocusPolicy(Qt::ClickFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {

@@ -21,7 +21,7 @@ public:
     // Unlike QAbstractButton::setChecked, this also turns off the checked button of a group.
     void setChecked(bool checked);
 
-    template<typename Form>
+    template <typename Form>
     void setOnClick(Form *form, void (Form::*method)())
     {
         connect(this, &TRadioButton::becameChecked, form, handler(form, method));

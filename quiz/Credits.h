@@ -42,7 +42,7 @@ inline QStringList memoLines()
 inline QString copyrightNotice()
 {
     return QStringLiteral("Enjoy! Please visit    https://") + makerWebAddress
-        + QStringLiteral("/   for more.");
+            + QStringLiteral("/   for more.");
 }
 
 inline QString artistNotice()

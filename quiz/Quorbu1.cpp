@@ -38,7 +38,7 @@ TZindlef1::~TZindlef1() = default;
 namespace {
 
 // Creates a control of the layout, named as the form names it.
-template<typename Control, typename... Arguments>
+template <typename Control, typename... Arguments>
 Control *createControl(const char *name, const QRect &place, Arguments &&...arguments)
 {
     auto *control = new Control(std::forward<Arguments>(arguments)...);
@@ -78,27 +78,27 @@ void TZindlef1::createControls(const FormLayout &layout)
     pa1 = createControl<TPanel>("pa1", layout.pa1, window);
     rbNU = createControl<TRadioButton>("rbNU", layout.rbNU, QStringLiteral("Nose pitched up"), pa1);
     rbNL = createControl<TRadioButton>("rbNL", layout.rbNL, QStringLiteral("No pitch"), pa1);
-    rbND = createControl<TRadioButton>(
-        "rbND", layout.rbND, QStringLiteral("Nose pitched down"), pa1);
+    rbND = createControl<TRadioButton>("rbND", layout.rbND, QStringLiteral("Nose pitched down"),
+                                       pa1);
     pa2 = createControl<TPanel>("pa2", layout.pa2, window);
     rbTL = createControl<TRadioButton>("rbTL", layout.rbTL, QStringLiteral("Turning Left"), pa2);
     rbWL = createControl<TRadioButton>("rbWL", layout.rbWL, QStringLiteral("No bank"), pa2);
     rbTR = createControl<TRadioButton>("rbTR", layout.rbTR, QStringLiteral("Turning Right"), pa2);
 
     buQuit = createControl<TButton>("buQuit", layout.buQuit, QStringLiteral("&Quit"), window);
-    buFinalAnswer = createControl<TButton>(
-        "buFinalAnswer", layout.buFinalAnswer, QStringLiteral("Final Answer"), window);
+    buFinalAnswer = createControl<TButton>("buFinalAnswer", layout.buFinalAnswer,
+                                           QStringLiteral("Final Answer"), window);
     buNext = createControl<TButton>("buNext", layout.buNext, QStringLiteral("Next"), window);
-    buCredits
-        = createControl<TButton>("buCredits", layout.buCredits, QStringLiteral("&Credits"), window);
+    buCredits = createControl<TButton>("buCredits", layout.buCredits, QStringLiteral("&Credits"),
+                                       window);
     meCredits = createControl<TMemo>("meCredits", layout.meCredits, window);
     meCredits->setLines(credits::memoLines());
-    buHideCredits = createControl<TButton>(
-        "buHideCredits", layout.buHideCredits, QStringLiteral("OK"), window);
+    buHideCredits = createControl<TButton>("buHideCredits", layout.buHideCredits,
+                                           QStringLiteral("OK"), window);
 
-    for (TRadioButton *pitch : {rbNU, rbNL, rbND})
+    for (TRadioButton *pitch : { rbNU, rbNL, rbND })
         pitch->setOnClick(this, &TZindlef1::rbPitchClick);
-    for (TRadioButton *bank : {rbTL, rbWL, rbTR})
+    for (TRadioButton *bank : { rbTL, rbWL, rbTR })
         bank->setOnClick(this, &TZindlef1::rbBankClick);
     buQuit->setOnClick(this, &TZindlef1::buQuitClick);
     buFinalAnswer->setOnClick(this, &TZindlef1::buFinalAnswerClick);
@@ -115,8 +115,8 @@ void TZindlef1::createControls(const FormLayout &layout)
     hideFromAssistiveTechnology(laQNum);
     hideFromAssistiveTechnology(laQString);
 
-    setTabOrderList({rbNU, rbNL, rbND, rbTL, rbWL, rbTR, buQuit, buFinalAnswer, buNext, buCredits,
-        meCredits, buHideCredits});
+    setTabOrderList({ rbNU, rbNL, rbND, rbTL, rbWL, rbTR, buQuit, buFinalAnswer, buNext, buCredits,
+                      meCredits, buHideCredits });
 }
 
 void TZindlef1::FormCreate()
@@ -133,8 +133,9 @@ void TZindlef1::FormCreate()
     Image1->setPicture(*state.PictureBitmap);
 
     // Index = 3 * pitch + bank; the code names the pitch and bank buttons' letters.
-    static constexpr std::array<const char *, QuestionCount> codes {
-        "NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR"};
+    static constexpr std::array<const char *, QuestionCount> codes{ "NUTL", "NUWL", "NUTR",
+                                                                    "NLTL", "NLWL", "NLTR",
+                                                                    "NDTL", "NDWL", "NDTR" };
     for (int i = 0; i < QuestionCount; ++i) {
         state.QuestionCodes[i] = QString::fromLatin1(codes[i]);
         state.PitchAnswers[i] = quint8(i / 3);
@@ -152,7 +153,7 @@ void TZindlef1::buQuitClick()
 
 void TZindlef1::NewQuestion()
 {
-    for (TRadioButton *answer : {rbNU, rbNL, rbND, rbTL, rbWL, rbTR})
+    for (TRadioButton *answer : { rbNU, rbNL, rbND, rbTL, rbWL, rbTR })
         answer->setChecked(false);
     do {
         state.CurrentQuestion = quint8(RandomBelow(QuestionCount));
@@ -174,7 +175,7 @@ void TZindlef1::buNextClick()
     laBank->setCaption(QString());
     laPitch->setCaption(QString());
     buNext->setEnabled(false);
-    for (TRadioButton *answer : {rbNU, rbNL, rbND, rbTL, rbWL, rbTR})
+    for (TRadioButton *answer : { rbNU, rbNL, rbND, rbTL, rbWL, rbTR })
         answer->setEnabled(true);
 }
 
@@ -206,10 +207,10 @@ void TZindlef1::rbBankClick()
 
 void TZindlef1::buFinalAnswerClick()
 {
-    for (TRadioButton *answer : {rbNU, rbNL, rbND, rbTL, rbWL, rbTR})
+    for (TRadioButton *answer : { rbNU, rbNL, rbND, rbTL, rbWL, rbTR })
         answer->setEnabled(false);
-    ShowVerdict(
-        QStringLiteral("p"), state.PitchAnswers[state.CurrentQuestion] == state.PitchChoice);
+    ShowVerdict(QStringLiteral("p"),
+                state.PitchAnswers[state.CurrentQuestion] == state.PitchChoice);
     ShowVerdict(QStringLiteral("b"), state.BankAnswers[state.CurrentQuestion] == state.BankChoice);
     buFinalAnswer->setEnabled(false);
     buNext->setEnabled(true);
@@ -221,11 +222,11 @@ void TZindlef1::ShowVerdict(const QString &axis, bool right)
     TLabel *verdict = pitch ? laPitch : laBank;
     verdict->setFontColor(QColor::fromRgb(right ? clGreen : clRed));
     if (pitch)
-        verdict->setCaption(
-            right ? QStringLiteral("Right about pitch") : QStringLiteral("Wrong about pitch"));
+        verdict->setCaption(right ? QStringLiteral("Right about pitch")
+                                  : QStringLiteral("Wrong about pitch"));
     else
-        verdict->setCaption(
-            right ? QStringLiteral("Right about bank") : QStringLiteral("Wrong about bank"));
+        verdict->setCaption(right ? QStringLiteral("Right about bank")
+                                  : QStringLiteral("Wrong about bank"));
 }
 
 void TZindlef1::buCreditsClick()

@@ -38,8 +38,8 @@ struct QuizState
     quint8 PitchChoice = 0; // 0 nose up, 1 no pitch, 2 nose down
     quint8 BankChoice = 0; // 0 turning left, 1 no bank, 2 turning right
     std::array<QString, QuestionCount> QuestionCodes;
-    std::array<quint8, QuestionCount> BankAnswers {};
-    std::array<quint8, QuestionCount> PitchAnswers {};
+    std::array<quint8, QuestionCount> BankAnswers{};
+    std::array<quint8, QuestionCount> PitchAnswers{};
     bool PitchChosen = false;
     bool BankChosen = false;
 

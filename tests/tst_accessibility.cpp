@@ -30,7 +30,7 @@ QList<Node> tree(QAccessibleInterface *root)
     QList<Node> nodes;
     if (!root)
         return nodes;
-    nodes << Node {root->object(), root->role(), root->text(QAccessible::Name), root->state()};
+    nodes << Node{ root->object(), root->role(), root->text(QAccessible::Name), root->state() };
     for (int i = 0; i < root->childCount(); ++i)
         nodes += tree(root->child(i));
     return nodes;
@@ -92,18 +92,18 @@ void tst_Accessibility::controlsByRoleNameAndState()
         bool enabled;
     };
     const Expected expected[] = {
-        {form->buQuit, QAccessible::Button, "Quit", true},
-        {form->buFinalAnswer, QAccessible::Button, "Final Answer", false},
-        {form->buNext, QAccessible::Button, "Next", false},
-        {form->buCredits, QAccessible::Button, "Credits", true},
-        {form->rbNU, QAccessible::RadioButton, "Nose pitched up", true},
-        {form->rbNL, QAccessible::RadioButton, "No pitch", true},
-        {form->rbND, QAccessible::RadioButton, "Nose pitched down", true},
-        {form->rbTL, QAccessible::RadioButton, "Turning Left", true},
-        {form->rbWL, QAccessible::RadioButton, "No bank", true},
-        {form->rbTR, QAccessible::RadioButton, "Turning Right", true},
-        {form->pa1, QAccessible::Pane, "Pitch", true},
-        {form->pa2, QAccessible::Pane, "Bank", true},
+        { form->buQuit, QAccessible::Button, "Quit", true },
+        { form->buFinalAnswer, QAccessible::Button, "Final Answer", false },
+        { form->buNext, QAccessible::Button, "Next", false },
+        { form->buCredits, QAccessible::Button, "Credits", true },
+        { form->rbNU, QAccessible::RadioButton, "Nose pitched up", true },
+        { form->rbNL, QAccessible::RadioButton, "No pitch", true },
+        { form->rbND, QAccessible::RadioButton, "Nose pitched down", true },
+        { form->rbTL, QAccessible::RadioButton, "Turning Left", true },
+        { form->rbWL, QAccessible::RadioButton, "No bank", true },
+        { form->rbTR, QAccessible::RadioButton, "Turning Right", true },
+        { form->pa1, QAccessible::Pane, "Pitch", true },
+        { form->pa2, QAccessible::Pane, "Bank", true },
     };
     for (const Expected &want : expected) {
         const Node *node = find(nodes, want.control);

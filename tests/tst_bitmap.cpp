@@ -94,7 +94,7 @@ void tst_Bitmap::decodesTheCommonForms_data()
     row("version 5 header, bit fields", patternBmp(32, 3, 5, 3, 124), 8);
     row("top-down rows, 24 bits", patternBmp(24, 0, 5, -3), 8);
     row("top-down rows, 8 bits", patternBmp(8, 0, 5, -3), 8);
-    row("written by Qt", fixture::BmpSpec {}, 0);
+    row("written by Qt", fixture::BmpSpec{}, 0);
 }
 
 void tst_Bitmap::decodesTheCommonForms()
@@ -117,14 +117,15 @@ void tst_Bitmap::decodesTheCommonForms()
         for (int x = 0; x < image.width(); ++x) {
             const QRgb want = fixture::patternColour(x, y, colours);
             const QRgb got = image.pixel(x, y);
-            const int off = qMax(qAbs(qRed(got) - qRed(want)),
-                qMax(qAbs(qGreen(got) - qGreen(want)), qAbs(qBlue(got) - qBlue(want))));
+            const int off =
+                    qMax(qAbs(qRed(got) - qRed(want)),
+                         qMax(qAbs(qGreen(got) - qGreen(want)), qAbs(qBlue(got) - qBlue(want))));
             if (off > tolerance)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, expected %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(got, 8, 16)
-                                     .arg(want, 8, 16)));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(got, 8, 16)
+                                         .arg(want, 8, 16)));
         }
 }
 
@@ -164,7 +165,7 @@ void tst_Bitmap::runLengthEndingEarlyLeavesColourZero()
     QCOMPARE(image.pixel(1, 2), two);
     QCOMPARE(image.pixel(2, 2), background);
     QCOMPARE(image.pixel(3, 1), qRgb(0, 0, 248));
-    for (QPoint p : {QPoint(4, 2), QPoint(0, 1), QPoint(4, 1), QPoint(0, 0), QPoint(4, 0)})
+    for (QPoint p : { QPoint(4, 2), QPoint(0, 1), QPoint(4, 1), QPoint(0, 0), QPoint(4, 0) })
         QCOMPARE(image.pixel(p), background);
 }
 
@@ -188,7 +189,7 @@ void tst_Bitmap::failedLoadKeepsThePicture()
     const QImage before = bitmap.image();
     QCOMPARE(loadError([&] { bitmap.loadFromData("BMxxxxxxxxxxxxxxxxxxxx"); }), streamReadError);
     QCOMPARE(loadError([&] { bitmap.loadFromFile(QStringLiteral("/nonexistent/NUTL.bmp")); }),
-        QStringLiteral("Cannot open file /nonexistent/NUTL.bmp"));
+             QStringLiteral("Cannot open file /nonexistent/NUTL.bmp"));
     QCOMPARE(bitmap.image(), before);
 }
 
@@ -199,8 +200,9 @@ void tst_Bitmap::closesTheFileOnEveryPath()
     const QString bad = dir.filePath("bad.bmp");
     const QString directory = dir.filePath("dir.bmp");
     QVERIFY(QDir().mkdir(directory));
-    for (const auto &[path, bytes] : {std::pair {good, buildBmp(patternBmp(8, 1, 5, 3))},
-             std::pair {bad, QByteArray("BM and then nothing useful")}}) {
+    for (const auto &[path, bytes] :
+         { std::pair{ good, buildBmp(patternBmp(8, 1, 5, 3)) },
+           std::pair{ bad, QByteArray("BM and then nothing useful") } }) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -209,7 +211,7 @@ void tst_Bitmap::closesTheFileOnEveryPath()
     const int before = openDescriptors();
     TBitmap bitmap;
     for (int i = 0; i < 50; ++i)
-        for (const QString &path : {good, bad, directory})
+        for (const QString &path : { good, bad, directory })
             loadError([&] { bitmap.loadFromFile(path); });
     QCOMPARE(openDescriptors(), before);
     QVERIFY(!bitmap.empty());
@@ -232,8 +234,8 @@ void tst_Bitmap::readsAChangedFileAnew()
     bitmap.loadFromFile(path);
     QCOMPARE(bitmap.image().width(), 9);
     QVERIFY(QFile::remove(path));
-    QCOMPARE(
-        loadError([&] { bitmap.loadFromFile(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(loadError([&] { bitmap.loadFromFile(path); }),
+             QStringLiteral("Cannot open file ") + path);
 }
 
 QTEST_GUILESS_MAIN(tst_Bitmap)

@@ -101,7 +101,7 @@ void tst_Credits::memoLines()
     const auto form = startQuiz();
     const QStringList lines = form->meCredits->lines();
     QCOMPARE(lines.size(), 14);
-    for (int empty : {1, 5, 7, 9, 11})
+    for (int empty : { 1, 5, 7, 9, 11 })
         QCOMPARE(lines[empty - 1], QString());
     for (const QString &line : lines)
         if (!line.isEmpty()) {
@@ -115,8 +115,8 @@ void tst_Credits::memoLines()
     QVERIFY(QRegularExpression(R"(^  www\.example\.(org|com|net)$)").match(lines[9]).hasMatch());
     QVERIFY(QRegularExpression(R"(^  .+, (January|February|March|April|May|June|July|August|)"
                                R"(September|October|November|December) \d{4}$)")
-                .match(lines[12])
-                .hasMatch());
+                    .match(lines[12])
+                    .hasMatch());
     QVERIFY(QRegularExpression(R"(^  www\.example\.(org|com|net)$)").match(lines[13]).hasMatch());
     QVERIFY(form->meCredits->isReadOnly());
     QCOMPARE(form->meCredits->font(), form->font());
@@ -141,8 +141,8 @@ void tst_Credits::quizGoesOnBeneathThePanel()
     const QImage window = form->client()->grab().toImage();
     const QPoint inMemo = form->meCredits->geometry().center();
     QVERIFY(window.pixelColor(inMemo) != colourOf("NDWL"));
-    QCOMPARE(
-        window.pixelColor(form->Image1->geometry().topLeft() + QPoint(2, 2)), colourOf("NDWL"));
+    QCOMPARE(window.pixelColor(form->Image1->geometry().topLeft() + QPoint(2, 2)),
+             colourOf("NDWL"));
 }
 
 void tst_Credits::memoRefusesEveryChange_data()
@@ -201,8 +201,8 @@ void tst_Credits::placeAndStacking()
     QTextCursor end(form->meCredits->document());
     end.movePosition(QTextCursor::End);
     const QRect lastLine = form->meCredits->cursorRect(end);
-    const QPoint lastLineBottom
-        = form->meCredits->viewport()->mapTo(form->client(), lastLine.bottomLeft());
+    const QPoint lastLineBottom =
+            form->meCredits->viewport()->mapTo(form->client(), lastLine.bottomLeft());
     QVERIFY2(lastLineBottom.y() <= ok.top(), qPrintable(QString::number(lastLineBottom.y())));
     QVERIFY(lastLineBottom.y() <= memo.bottom());
     for (QWidget *other : form->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -215,8 +215,8 @@ void tst_Credits::placeAndStacking()
     QCOMPARE(stack.at(stack.size() - 2), form->meCredits);
     QCOMPARE(stack.last(), form->buHideCredits);
     QCOMPARE(form->client()->childAt(ok.center()), form->buHideCredits);
-    QVERIFY(
-        form->meCredits->isAncestorOf(form->client()->childAt(memo.topLeft() + QPoint(20, 20))));
+    QVERIFY(form->meCredits->isAncestorOf(
+            form->client()->childAt(memo.topLeft() + QPoint(20, 20))));
 }
 
 void tst_Credits::tabOrderWhileOpen()
@@ -240,13 +240,13 @@ void tst_Credits::notices()
 {
     const auto form = startQuiz();
     QVERIFY(QRegularExpression(
-        R"(^Enjoy! Please visit {4}https?://www\.example\.(com|org|net)/? {3}for more\.$)")
-                .match(form->laCopyright->caption())
-                .hasMatch());
+                    R"(^Enjoy! Please visit {4}https?://www\.example\.(com|org|net)/? {3}for more\.$)")
+                    .match(form->laCopyright->caption())
+                    .hasMatch());
     QCOMPARE(form->laVarlo->caption(), QStringLiteral("With thanks to Varlo for the artwork."));
     QVERIFY(form->Label1->caption().contains(u'©'));
-    const auto notices
-        = {form->laCopyright, form->laVarlo, form->Label1, form->Label2, form->Label3};
+    const auto notices = { form->laCopyright, form->laVarlo, form->Label1, form->Label2,
+                           form->Label3 };
     QStringList before;
     for (TLabel *notice : notices) {
         QVERIFY(!notice->caption().contains(u'\n'));
@@ -273,13 +273,13 @@ void tst_Credits::captionsFitTheirControls()
     showActive(*form);
     QTest::mouseClick(form->buCredits, Qt::LeftButton);
     for (TLabel *label : form->client()->findChildren<TLabel *>()) {
-        QStringList captions {label->caption()};
+        QStringList captions{ label->caption() };
         if (label == form->laPitch || label == form->laBank)
-            captions = QStringList {"Wrong about pitch", "Right about pitch", "Wrong about bank"};
+            captions = QStringList{ "Wrong about pitch", "Right about pitch", "Wrong about bank" };
         const QFontMetrics metrics(label->font());
         for (const QString &caption : captions)
             QVERIFY2(metrics.horizontalAdvance(caption) <= label->width(),
-                qPrintable(label->objectName()));
+                     qPrintable(label->objectName()));
     }
     // Each caption fits the room its control's style leaves for text.
     for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
@@ -287,17 +287,17 @@ void tst_Credits::captionsFitTheirControls()
         option.initFrom(button);
         option.text = button->text();
         const bool radio = qobject_cast<TRadioButton *>(button);
-        const QRect room = button->style()->subElementRect(
-            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
-            button);
+        const QRect room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents
+                                                                 : QStyle::SE_PushButtonContents,
+                                                           &option, button);
         const QString shown = QString(button->text()).remove(u'&');
         QVERIFY2(button->fontMetrics().horizontalAdvance(shown) <= room.width(),
-            qPrintable(button->objectName()));
+                 qPrintable(button->objectName()));
     }
     const QFontMetrics memoMetrics(form->meCredits->font());
     for (const QString &line : form->meCredits->lines())
         QVERIFY2(memoMetrics.horizontalAdvance(line) < form->meCredits->viewport()->width(),
-            qPrintable(line));
+                 qPrintable(line));
 }
 
 void tst_Credits::icon()
@@ -314,7 +314,7 @@ void tst_Credits::icon()
     QVERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(!form->windowIcon().isNull());
     QCOMPARE(form->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-        image.convertToFormat(QImage::Format_ARGB32));
+             image.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(tst_Credits)

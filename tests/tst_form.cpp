@@ -25,7 +25,7 @@ namespace {
 QString checkedRadios(TZindlef1 &form)
 {
     QStringList names;
-    for (TRadioButton *radio : {form.rbNU, form.rbNL, form.rbND, form.rbTL, form.rbWL, form.rbTR})
+    for (TRadioButton *radio : { form.rbNU, form.rbNL, form.rbND, form.rbTL, form.rbWL, form.rbTR })
         if (radio->isChecked())
             names << radio->objectName();
     return names.join(u',');
@@ -33,7 +33,7 @@ QString checkedRadios(TZindlef1 &form)
 
 bool allRadios(TZindlef1 &form, bool (QWidget::*test)() const)
 {
-    for (TRadioButton *radio : {form.rbNU, form.rbNL, form.rbND, form.rbTL, form.rbWL, form.rbTR})
+    for (TRadioButton *radio : { form.rbNU, form.rbNL, form.rbND, form.rbTL, form.rbWL, form.rbTR })
         if (!(radio->*test)())
             return false;
     return true;
@@ -101,33 +101,33 @@ void tst_Form::layoutTable_data()
     QTest::addColumn<QRect>("enlarged");
     QTest::addColumn<QString>("caption");
     const auto row = [](const char *name, const char *parent, QRect compact, QRect enlarged,
-                         const char *caption = "") {
+                        const char *caption = "") {
         QTest::addRow("%s", name) << QString::fromLatin1(parent) << compact << enlarged
                                   << QString::fromUtf8(caption);
     };
-    row("Image1", "window", {120, 8, 289, 289}, {152, 16, 529, 497});
-    row("laPitch", "window", {56, 376, 153, 25}, {216, 600, 153, 25});
-    row("laBank", "window", {312, 376, 153, 25}, {472, 600, 153, 25});
-    row("laQNum", "window", {40, 8, 38, 13}, {40, 8, 38, 13}, "0");
-    row("laQString", "window", {40, 32, 43, 13}, {40, 32, 43, 13}, "NUTL");
-    row("laCopyright", "window", {56, 416, 409, 13}, {216, 640, 409, 13},
+    row("Image1", "window", { 120, 8, 289, 289 }, { 152, 16, 529, 497 });
+    row("laPitch", "window", { 56, 376, 153, 25 }, { 216, 600, 153, 25 });
+    row("laBank", "window", { 312, 376, 153, 25 }, { 472, 600, 153, 25 });
+    row("laQNum", "window", { 40, 8, 38, 13 }, { 40, 8, 38, 13 }, "0");
+    row("laQString", "window", { 40, 32, 43, 13 }, { 40, 32, 43, 13 }, "NUTL");
+    row("laCopyright", "window", { 56, 416, 409, 13 }, { 216, 640, 409, 13 },
         "Enjoy! Please visit    https://www.example.com/   for more.");
-    row("laVarlo", "window", {56, 440, 409, 13}, {216, 664, 409, 13},
+    row("laVarlo", "window", { 56, 440, 409, 13 }, { 216, 664, 409, 13 },
         "With thanks to Varlo for the artwork.");
-    row("pa1", "window", {56, 306, 153, 65}, {216, 530, 153, 65});
-    row("rbNU", "pa1", {16, 8, 113, 17}, {16, 8, 113, 17}, "Nose pitched up");
-    row("rbNL", "pa1", {16, 24, 113, 17}, {16, 24, 113, 17}, "No pitch");
-    row("rbND", "pa1", {16, 40, 113, 17}, {16, 40, 113, 17}, "Nose pitched down");
-    row("pa2", "window", {312, 306, 153, 65}, {472, 530, 153, 65});
-    row("rbTL", "pa2", {24, 8, 113, 17}, {24, 8, 113, 17}, "Turning Left");
-    row("rbWL", "pa2", {24, 24, 113, 17}, {24, 24, 113, 17}, "No bank");
-    row("rbTR", "pa2", {24, 40, 113, 17}, {24, 40, 113, 17}, "Turning Right");
-    row("buQuit", "window", {440, 16, 75, 25}, {744, 32, 75, 25}, "&Quit");
-    row("buFinalAnswer", "window", {224, 320, 75, 25}, {384, 544, 75, 25}, "Final Answer");
-    row("buNext", "window", {224, 352, 75, 25}, {384, 576, 75, 25}, "Next");
-    row("buCredits", "window", {440, 136, 75, 25}, {744, 152, 75, 25}, "&Credits");
-    row("meCredits", "window", {176, 24, 177, 241}, {320, 96, 177, 241});
-    row("buHideCredits", "window", {232, 232, 75, 25}, {376, 296, 75, 25}, "OK");
+    row("pa1", "window", { 56, 306, 153, 65 }, { 216, 530, 153, 65 });
+    row("rbNU", "pa1", { 16, 8, 113, 17 }, { 16, 8, 113, 17 }, "Nose pitched up");
+    row("rbNL", "pa1", { 16, 24, 113, 17 }, { 16, 24, 113, 17 }, "No pitch");
+    row("rbND", "pa1", { 16, 40, 113, 17 }, { 16, 40, 113, 17 }, "Nose pitched down");
+    row("pa2", "window", { 312, 306, 153, 65 }, { 472, 530, 153, 65 });
+    row("rbTL", "pa2", { 24, 8, 113, 17 }, { 24, 8, 113, 17 }, "Turning Left");
+    row("rbWL", "pa2", { 24, 24, 113, 17 }, { 24, 24, 113, 17 }, "No bank");
+    row("rbTR", "pa2", { 24, 40, 113, 17 }, { 24, 40, 113, 17 }, "Turning Right");
+    row("buQuit", "window", { 440, 16, 75, 25 }, { 744, 32, 75, 25 }, "&Quit");
+    row("buFinalAnswer", "window", { 224, 320, 75, 25 }, { 384, 544, 75, 25 }, "Final Answer");
+    row("buNext", "window", { 224, 352, 75, 25 }, { 384, 576, 75, 25 }, "Next");
+    row("buCredits", "window", { 440, 136, 75, 25 }, { 744, 152, 75, 25 }, "&Credits");
+    row("meCredits", "window", { 176, 24, 177, 241 }, { 320, 96, 177, 241 });
+    row("buHideCredits", "window", { 232, 232, 75, 25 }, { 376, 296, 75, 25 }, "OK");
 }
 
 void tst_Form::layoutTable()
@@ -140,8 +140,8 @@ void tst_Form::layoutTable()
     auto *control = form->findChild<QWidget *>(QTest::currentDataTag());
     QVERIFY(control);
     QCOMPARE(control->geometry(), layoutName() == "enlarged" ? enlarged : compact);
-    QWidget *expectedParent
-        = parent == "window" ? form->client() : form->findChild<QWidget *>(parent);
+    QWidget *expectedParent =
+            parent == "window" ? form->client() : form->findChild<QWidget *>(parent);
     QCOMPARE(control->parentWidget(), expectedParent);
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         QCOMPARE(button->text(), caption);
@@ -153,35 +153,35 @@ void tst_Form::creationOrderIsStacking()
 {
     const auto form = startQuiz();
     QCOMPARE(names(form->client()->children()),
-        (QStringList {"Image1", "laPitch", "laBank", "laQNum", "laQString", "laCopyright",
-            "laVarlo", "Label1", "Label2", "Label3", "pa1", "pa2", "buQuit", "buFinalAnswer",
-            "buNext", "buCredits", "meCredits", "buHideCredits"}));
-    QCOMPARE(names(form->pa1->children()), (QStringList {"rbNU", "rbNL", "rbND"}));
-    QCOMPARE(names(form->pa2->children()), (QStringList {"rbTL", "rbWL", "rbTR"}));
+             (QStringList{ "Image1", "laPitch", "laBank", "laQNum", "laQString", "laCopyright",
+                           "laVarlo", "Label1", "Label2", "Label3", "pa1", "pa2", "buQuit",
+                           "buFinalAnswer", "buNext", "buCredits", "meCredits", "buHideCredits" }));
+    QCOMPARE(names(form->pa1->children()), (QStringList{ "rbNU", "rbNL", "rbND" }));
+    QCOMPARE(names(form->pa2->children()), (QStringList{ "rbTL", "rbWL", "rbTR" }));
     // The notices stand in the column between "&Quit" and "&Credits", clear of both.
-    for (TLabel *notice : {form->Label1, form->Label2, form->Label3}) {
+    for (TLabel *notice : { form->Label1, form->Label2, form->Label3 }) {
         QVERIFY(notice->geometry().top() > form->buQuit->geometry().bottom());
         QVERIFY(notice->geometry().bottom() < form->buCredits->geometry().top());
         QVERIFY(notice->geometry().intersects(
-            QRect(form->buQuit->x(), 0, form->buQuit->width(), 1000)));
+                QRect(form->buQuit->x(), 0, form->buQuit->width(), 1000)));
     }
 }
 
 void tst_Form::settings()
 {
     const auto form = startQuiz();
-    for (TLabel *verdict : {form->laPitch, form->laBank}) {
+    for (TLabel *verdict : { form->laPitch, form->laBank }) {
         QCOMPARE(verdict->alignment(), Qt::AlignTop | Qt::AlignHCenter);
         QVERIFY(verdict->autoFillBackground());
         QCOMPARE(verdict->palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(!verdict->wordWrap());
     }
     for (TLabel *notice :
-        {form->laCopyright, form->laVarlo, form->Label1, form->Label2, form->Label3}) {
+         { form->laCopyright, form->laVarlo, form->Label1, form->Label2, form->Label3 }) {
         QCOMPARE(notice->alignment(), Qt::AlignTop | Qt::AlignHCenter);
         QVERIFY(!notice->autoFillBackground());
     }
-    for (TPanel *panel : {form->pa1, form->pa2}) {
+    for (TPanel *panel : { form->pa1, form->pa2 }) {
         QCOMPARE(panel->frameShape(), QFrame::Panel);
         QCOMPARE(panel->frameShadow(), QFrame::Raised);
         QCOMPARE(panel->lineWidth(), 1);
@@ -209,7 +209,7 @@ void tst_Form::windowWhenItOpens()
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(10, 10));
     QCOMPARE(form->frameGeometry().size(), layoutUnderTest().outerSize);
     QCOMPARE(form->frameGeometry().size(),
-        layoutName() == "enlarged" ? QSize(860, 719) : QSize(561, 505));
+             layoutName() == "enlarged" ? QSize(860, 719) : QSize(561, 505));
     QVERIFY(errors->boxes().empty());
 
     QCOMPARE(checkedRadios(*form), QString());
@@ -225,8 +225,9 @@ void tst_Form::windowWhenItOpens()
     QVERIFY(!form->buHideCredits->isVisible());
     QVERIFY(!form->laQNum->isVisible());
     QVERIFY(!form->laQString->isVisible());
-    for (QWidget *still : std::initializer_list<QWidget *> {form->laCopyright, form->laVarlo,
-             form->Label1, form->Label2, form->Label3, form->pa1, form->pa2})
+    for (QWidget *still :
+         std::initializer_list<QWidget *>{ form->laCopyright, form->laVarlo, form->Label1,
+                                           form->Label2, form->Label3, form->pa1, form->pa2 })
         QVERIFY(still->isVisible() && still->isEnabled());
     QCOMPARE(form->laQNum->caption(), QStringLiteral("0"));
     QCOMPARE(form->laQString->caption(), QStringLiteral("NUTL"));
@@ -246,9 +247,9 @@ void tst_Form::firstFocusAndTabOrder()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(QApplication::focusWidget(), form->buQuit);
 
-    QCOMPARE(names({form->tabOrderList().begin(), form->tabOrderList().end()}),
-        (QStringList {"rbNU", "rbNL", "rbND", "rbTL", "rbWL", "rbTR", "buQuit", "buFinalAnswer",
-            "buNext", "buCredits", "meCredits", "buHideCredits"}));
+    QCOMPARE(names({ form->tabOrderList().begin(), form->tabOrderList().end() }),
+             (QStringList{ "rbNU", "rbNL", "rbND", "rbTL", "rbWL", "rbTR", "buQuit",
+                           "buFinalAnswer", "buNext", "buCredits", "meCredits", "buHideCredits" }));
 
     // With nothing chosen Tab passes the groups by; only the checked radio buttons are stops.
     const auto tabs = [&](int count, Qt::Key key = Qt::Key_Tab) {
@@ -259,12 +260,12 @@ void tst_Form::firstFocusAndTabOrder()
         }
         return visited;
     };
-    QCOMPARE(tabs(3), (QStringList {"buCredits", "buQuit", "buCredits"}));
+    QCOMPARE(tabs(3), (QStringList{ "buCredits", "buQuit", "buCredits" }));
     form->rbNL->setChecked(true);
     form->rbTR->setChecked(true);
     QCOMPARE(form->buFinalAnswer->isEnabled(), true);
-    QCOMPARE(tabs(5), (QStringList {"rbNL", "rbTR", "buQuit", "buFinalAnswer", "buCredits"}));
-    QCOMPARE(tabs(2, Qt::Key_Backtab), (QStringList {"buFinalAnswer", "buQuit"}));
+    QCOMPARE(tabs(5), (QStringList{ "rbNL", "rbTR", "buQuit", "buFinalAnswer", "buCredits" }));
+    QCOMPARE(tabs(2, Qt::Key_Backtab), (QStringList{ "buFinalAnswer", "buQuit" }));
 }
 
 void tst_Form::questionTable()
@@ -272,7 +273,7 @@ void tst_Form::questionTable()
     const auto form = startQuiz();
     const QuizState &state = form->quizState();
     const QString pitchLetters = QStringLiteral("ULD");
-    const QStringList bankLetters {"TL", "WL", "TR"};
+    const QStringList bankLetters{ "TL", "WL", "TR" };
     for (int i = 0; i < QuestionCount; ++i) {
         const QString &code = state.QuestionCodes[size_t(i)];
         QCOMPARE(code, codes[i]);
@@ -292,33 +293,33 @@ void tst_Form::randomBelowFirstValues()
     QList<quint32> values;
     for (int i = 0; i < 14; ++i)
         values << RandomBelow(9);
-    QCOMPARE(values, (QList<quint32> {0, 0, 7, 1, 2, 6, 2, 1, 3, 3, 0, 4, 0, 7}));
+    QCOMPARE(values, (QList<quint32>{ 0, 0, 7, 1, 2, 6, 2, 1, 3, 3, 0, 4, 0, 7 }));
     QCOMPARE(
-        RandomSeed, quint32(0) + [] {
-            quint32 seed = 0;
-            for (int i = 0; i < 14; ++i)
-                seed = seed * 134775813u + 1u;
-            return seed;
-        }());
+            RandomSeed, quint32(0) + [] {
+                quint32 seed = 0;
+                for (int i = 0; i < 14; ++i)
+                    seed = seed * 134775813u + 1u;
+                return seed;
+            }());
     // The full range maps to its top: the high half of a 64-bit product.
     RandomSeed = 0xFFFFFFFFu / 134775813u;
-    for (qint32 range : {1, 2, 9, 1000, 0x7FFFFFFF})
+    for (qint32 range : { 1, 2, 9, 1000, 0x7FFFFFFF })
         QVERIFY(RandomBelow(range) < quint32(range));
 }
 
 void tst_Form::sequenceOfAFreshRun()
 {
     const auto form = startQuiz();
-    QStringList shown {form->laQString->caption()};
-    QList<QColor> colours {shownColour(*form)};
+    QStringList shown{ form->laQString->caption() };
+    QList<QColor> colours{ shownColour(*form) };
     for (int i = 0; i < 11; ++i) {
         answerAndGoOn(*form);
         shown << form->laQString->caption();
         colours << shownColour(*form);
     }
     QCOMPARE(shown,
-        (QStringList {"NUTL", "NDWL", "NUWL", "NUTR", "NDTL", "NUTR", "NUWL", "NLTL", "NUTL",
-            "NLWL", "NUTL", "NDWL"}));
+             (QStringList{ "NUTL", "NDWL", "NUWL", "NUTR", "NDTL", "NUTR", "NUWL", "NLTL", "NUTL",
+                           "NLWL", "NUTL", "NDWL" }));
     for (int i = 0; i < shown.size(); ++i)
         QCOMPARE(colours[i], colourOf(shown[i]));
     QVERIFY(errors->boxes().empty());
@@ -330,8 +331,8 @@ void tst_Form::smallPictureFillsThePictureArea()
     const auto form = startQuiz();
     const QImage shot = form->Image1->grab().toImage();
     QCOMPARE(shot.size(), layoutUnderTest().Image1.size());
-    for (QPoint p : {QPoint(0, 0), QPoint(shot.width() - 1, 0), QPoint(0, shot.height() - 1),
-             QPoint(shot.width() - 1, shot.height() - 1), QPoint(shot.width() / 2, 3)})
+    for (QPoint p : { QPoint(0, 0), QPoint(shot.width() - 1, 0), QPoint(0, shot.height() - 1),
+                      QPoint(shot.width() - 1, shot.height() - 1), QPoint(shot.width() / 2, 3) })
         QCOMPARE(shot.pixelColor(p), QColor(200, 40, 90));
 }
 
@@ -356,7 +357,7 @@ void tst_Form::startUpLoadFailure()
         pictures->write("NUTL.bmp", content);
     const auto form = startQuiz();
     const bool failed = !message.isEmpty();
-    QCOMPARE(errors->texts(), failed ? QStringList {message} : QStringList {});
+    QCOMPARE(errors->texts(), failed ? QStringList{ message } : QStringList{});
     if (failed) {
         QCOMPARE(errors->boxes().front().title, applicationTitle());
         QVERIFY2(!errors->boxes().front().mainWindowVisible, "the box comes before the window");
@@ -417,7 +418,7 @@ void tst_Form::loadFailureAfterNext()
     QTest::mouseClick(form->rbWL, Qt::LeftButton);
     QTest::mouseClick(form->buFinalAnswer, Qt::LeftButton);
     QTest::mouseClick(form->buNext, Qt::LeftButton);
-    QCOMPARE(errors->texts(), QStringList {message});
+    QCOMPARE(errors->texts(), QStringList{ message });
 
     // NewQuestion got as far as the load; buNextClick did nothing after it.
     QCOMPARE(form->laQString->caption(), QStringLiteral("NDWL"));
@@ -450,7 +451,7 @@ void tst_Form::picturesAreReadFromTheWorkingFolder()
     QDir::setCurrent(elsewhere.path());
     const auto form = startQuiz();
     QDir::setCurrent(pictureFolder);
-    QCOMPARE(errors->texts(), QStringList {"Cannot open file NUTL.bmp."});
+    QCOMPARE(errors->texts(), QStringList{ "Cannot open file NUTL.bmp." });
     QVERIFY(form->buFinalAnswer->isEnabled());
 }
 
@@ -506,7 +507,7 @@ void tst_Form::scrollBarsWhenMadeSmaller()
     form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
     form->horizontalScrollBar()->setValue(form->horizontalScrollBar()->maximum());
     const QPoint corner = form->client()->mapFrom(
-        form->viewport(), QPoint(form->viewport()->width(), form->viewport()->height()));
+            form->viewport(), QPoint(form->viewport()->width(), form->viewport()->height()));
     QCOMPARE(corner.y(), form->laVarlo->geometry().bottom() + 1);
     form->resize(layoutUnderTest().outerSize);
     QTRY_VERIFY(!form->horizontalScrollBar()->isVisible());

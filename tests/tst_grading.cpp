@@ -35,12 +35,12 @@ struct Snapshot
 
 std::vector<TRadioButton *> radios(TZindlef1 &form)
 {
-    return {form.rbNU, form.rbNL, form.rbND, form.rbTL, form.rbWL, form.rbTR};
+    return { form.rbNU, form.rbNL, form.rbND, form.rbTL, form.rbWL, form.rbTR };
 }
 
 Snapshot snapshot(TZindlef1 &form)
 {
-    Snapshot s {};
+    Snapshot s{};
     QStringList checked;
     bool enabled = true, disabled = true;
     for (TRadioButton *radio : radios(form)) {
@@ -87,8 +87,9 @@ int pixelsOf(const QImage &shot, QRgb colour)
 double inkShare(QRgb pixel, QRgb ink)
 {
     double share = -1;
-    const int channels[3][2]
-        = {{qRed(pixel), qRed(ink)}, {qGreen(pixel), qGreen(ink)}, {qBlue(pixel), qBlue(ink)}};
+    const int channels[3][2] = { { qRed(pixel), qRed(ink) },
+                                 { qGreen(pixel), qGreen(ink) },
+                                 { qBlue(pixel), qBlue(ink) } };
     constexpr int tolerance = 6;
     for (const auto &[value, inkValue] : channels) {
         if (inkValue == 255) {
@@ -117,10 +118,10 @@ void verifyInk(const QImage &shot, QRgb ink)
             const double share = inkShare(pixel, ink);
             if (share < 0)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, no mix of white and %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(pixel, 8, 16)
-                                     .arg(ink, 8, 16)));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(pixel, 8, 16)
+                                         .arg(ink, 8, 16)));
             strongest = qMax(strongest, share);
             ++marks;
         }
@@ -131,18 +132,18 @@ void verifyInk(const QImage &shot, QRgb ink)
 } // namespace
 
 namespace QTest {
-template<>
+template <>
 char *toString(const Snapshot &s)
 {
     return qstrdup(qPrintable(QStringLiteral("checked=[%1] radios=%2 final=%3 next=%4 pitch='%5' "
                                              "bank='%6' flags=%7,%8")
-                                  .arg(s.checked)
-                                  .arg(s.radiosEnabled)
-                                  .arg(s.finalAnswer)
-                                  .arg(s.next)
-                                  .arg(s.pitchVerdict, s.bankVerdict)
-                                  .arg(s.pitchChosen)
-                                  .arg(s.bankChosen)));
+                                      .arg(s.checked)
+                                      .arg(s.radiosEnabled)
+                                      .arg(s.finalAnswer)
+                                      .arg(s.next)
+                                      .arg(s.pitchVerdict, s.bankVerdict)
+                                      .arg(s.pitchChosen)
+                                      .arg(s.bankChosen)));
 }
 } // namespace QTest
 
@@ -195,36 +196,37 @@ void tst_Grading::transitions_data()
     QTest::addColumn<QString>("event");
     QTest::addColumn<Snapshot>("after");
     // The first question is NUTL: nose up, turning left.
-    const Snapshot none {"", true, false, false, "", "", false, false};
+    const Snapshot none{ "", true, false, false, "", "", false, false };
     const auto answering = [](const char *checked, bool pitch, bool bank) {
-        return Snapshot {checked, true, pitch && bank, false, "", "", pitch, bank};
+        return Snapshot{ checked, true, pitch && bank, false, "", "", pitch, bank };
     };
-    const Snapshot graded {
-        "NU,TR", false, false, true, "Right about pitch", "Wrong about bank", true, true};
+    const Snapshot graded{ "NU,TR", false, false, true, "Right about pitch", "Wrong about bank",
+                           true,    true };
 
-    QTest::addRow("start-up") << QStringList {} << "" << none;
-    QTest::addRow("none + pitch") << QStringList {} << "NL" << answering("NL", true, false);
-    QTest::addRow("none + bank") << QStringList {} << "WL" << answering("WL", false, true);
+    QTest::addRow("start-up") << QStringList{} << "" << none;
+    QTest::addRow("none + pitch") << QStringList{} << "NL" << answering("NL", true, false);
+    QTest::addRow("none + bank") << QStringList{} << "WL" << answering("WL", false, true);
     QTest::addRow("pitch only + other pitch")
-        << QStringList {"NL"} << "ND" << answering("ND", true, false);
+            << QStringList{ "NL" } << "ND" << answering("ND", true, false);
     QTest::addRow("pitch only + bank")
-        << QStringList {"NL"} << "TR" << answering("NL,TR", true, true);
+            << QStringList{ "NL" } << "TR" << answering("NL,TR", true, true);
     QTest::addRow("bank only + other bank")
-        << QStringList {"WL"} << "TL" << answering("TL", false, true);
+            << QStringList{ "WL" } << "TL" << answering("TL", false, true);
     QTest::addRow("bank only + pitch")
-        << QStringList {"WL"} << "NU" << answering("NU,WL", true, true);
+            << QStringList{ "WL" } << "NU" << answering("NU,WL", true, true);
     QTest::addRow("both + other pitch")
-        << QStringList {"NL", "TR"} << "NU" << answering("NU,TR", true, true);
+            << QStringList{ "NL", "TR" } << "NU" << answering("NU,TR", true, true);
     QTest::addRow("both + other bank")
-        << QStringList {"NL", "TR"} << "TL" << answering("NL,TL", true, true);
-    QTest::addRow("both + Final Answer") << QStringList {"NU", "TR"} << "final" << graded;
-    QTest::addRow("graded + Next") << QStringList {"NU", "TR", "final"} << "next" << none;
-    QTest::addRow("graded + a radio button") << QStringList {"NU", "TR", "final"} << "TL" << graded;
+            << QStringList{ "NL", "TR" } << "TL" << answering("NL,TL", true, true);
+    QTest::addRow("both + Final Answer") << QStringList{ "NU", "TR" } << "final" << graded;
+    QTest::addRow("graded + Next") << QStringList{ "NU", "TR", "final" } << "next" << none;
+    QTest::addRow("graded + a radio button")
+            << QStringList{ "NU", "TR", "final" } << "TL" << graded;
     QTest::addRow("graded + Final Answer")
-        << QStringList {"NU", "TR", "final"} << "final" << graded;
+            << QStringList{ "NU", "TR", "final" } << "final" << graded;
     QTest::addRow("pitch only + Final Answer")
-        << QStringList {"NL"} << "final" << answering("NL", true, false);
-    QTest::addRow("both + Next") << QStringList {"NL", "TR"} << "next"
+            << QStringList{ "NL" } << "final" << answering("NL", true, false);
+    QTest::addRow("both + Next") << QStringList{ "NL", "TR" } << "next"
                                  << answering("NL,TR", true, true);
 }
 
@@ -249,10 +251,10 @@ void tst_Grading::gradesEveryQuestion_data()
     QTest::addColumn<QString>("bank");
     // The right answer is read off the code's letters, independently of the form's table.
     for (const QString &code : codes)
-        for (const char *pitch : {"NU", "NL", "ND"})
-            for (const char *bank : {"TL", "WL", "TR"})
+        for (const char *pitch : { "NU", "NL", "ND" })
+            for (const char *bank : { "TL", "WL", "TR" })
                 QTest::addRow("%s answered %s %s", qPrintable(code), pitch, bank)
-                    << code << QString::fromLatin1(pitch) << QString::fromLatin1(bank);
+                        << code << QString::fromLatin1(pitch) << QString::fromLatin1(bank);
 }
 
 void tst_Grading::gradesEveryQuestion()
@@ -310,10 +312,10 @@ void tst_Grading::disabledControlsTakeNoClicks()
     act(*form, "WL");
     act(*form, "final");
     const Snapshot graded = snapshot(*form);
-    for (const char *radio : {"NU", "NL", "TL", "TR"}) {
+    for (const char *radio : { "NU", "NL", "TL", "TR" }) {
         act(*form, radio);
-        QTest::keyClick(
-            form->findChild<TRadioButton *>(QStringLiteral("rb") + radio), Qt::Key_Space);
+        QTest::keyClick(form->findChild<TRadioButton *>(QStringLiteral("rb") + radio),
+                        Qt::Key_Space);
     }
     QCOMPARE(snapshot(*form), graded);
     QCOMPARE(form->quizState().PitchChoice, quint8(2));
@@ -368,7 +370,7 @@ void tst_Grading::verdictColoursAsRendered()
     act(*form, bank);
     act(*form, "final");
     for (auto [label, right] :
-        {std::pair {form->laPitch, pitch == "NU"}, std::pair {form->laBank, bank == "TL"}}) {
+         { std::pair{ form->laPitch, pitch == "NU" }, std::pair{ form->laBank, bank == "TL" } }) {
         const QImage shot = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), QSize(153, 25));
         verifyInk(shot, right ? clGreen : clRed);
@@ -390,14 +392,14 @@ void tst_Grading::verdictColoursAsRendered()
 void tst_Grading::colourIsSetAfreshAtEveryGrading()
 {
     const auto form = startQuiz();
-    for (const char *step : {"ND", "TR", "final"}) // NUTL answered wrong on both axes
+    for (const char *step : { "ND", "TR", "final" }) // NUTL answered wrong on both axes
         act(*form, step);
     QCOMPARE(form->laPitch->fontColor().rgb(), clRed);
     act(*form, "next");
     // Emptied for the next question, the colour left as it was.
     QCOMPARE(form->laPitch->caption(), QString());
     QCOMPARE(form->laPitch->fontColor().rgb(), clRed);
-    for (const char *step : {"ND", "WL", "final"}) // NDWL answered right
+    for (const char *step : { "ND", "WL", "final" }) // NDWL answered right
         act(*form, step);
     QCOMPARE(form->laPitch->caption(), QStringLiteral("Right about pitch"));
     QCOMPARE(form->laPitch->fontColor().rgb(), clGreen);
@@ -407,7 +409,7 @@ void tst_Grading::colourIsSetAfreshAtEveryGrading()
 void tst_Grading::choicesOutliveTheQuestion()
 {
     const auto form = startQuiz();
-    for (const char *step : {"ND", "TR", "final", "next"})
+    for (const char *step : { "ND", "TR", "final", "next" })
         act(*form, step);
     // NewQuestion turned the buttons off without telling the handlers.
     QCOMPARE(form->quizState().PitchChoice, quint8(2));
@@ -475,7 +477,7 @@ void tst_Grading::wholeRoundByKeyboard()
     }
     press(Qt::Key_Return);
     QCOMPARE(form->laQString->caption(), QStringLiteral("NDWL"));
-    QCOMPARE(snapshot(*form), (Snapshot {"", true, false, false, "", "", false, false}));
+    QCOMPARE(snapshot(*form), (Snapshot{ "", true, false, false, "", "", false, false }));
     // An access key presses its button, which shows the press before it clicks.
     press(Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(form->meCredits->isVisible());

@@ -52,8 +52,8 @@ void tst_HighDpi::everythingScalesTogether()
     const QImage window = form->client()->grab().toImage();
     QCOMPARE(window.size(), form->client()->size() * 2);
     // Controls keep their places: no two windowed controls overlap.
-    const QList<QWidget *> controls {
-        form->pa1, form->pa2, form->buQuit, form->buFinalAnswer, form->buNext, form->buCredits};
+    const QList<QWidget *> controls{ form->pa1,           form->pa2,    form->buQuit,
+                                     form->buFinalAnswer, form->buNext, form->buCredits };
     for (QWidget *a : controls)
         for (QWidget *b : controls)
             QVERIFY(a == b || !a->geometry().intersects(b->geometry()));

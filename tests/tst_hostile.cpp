@@ -66,7 +66,7 @@ void tst_Hostile::quizRunsOnAfterAHostileFile()
     clock.start();
     answerAndGoOn(*form);
     QVERIFY2(clock.elapsed() < 1000, "the error comes at once");
-    QCOMPARE(errors->texts(), QStringList {platform::errorBoxText(file.message.arg("NDWL.bmp"))});
+    QCOMPARE(errors->texts(), QStringList{ platform::errorBoxText(file.message.arg("NDWL.bmp")) });
 
     // The previous picture and verdicts stay; only "Next" goes on.
     QCOMPARE(shownColour(*form), colourOf("NUTL"));
@@ -99,7 +99,7 @@ void tst_Hostile::filesAreReadAnewAtEveryDraw()
     QCOMPARE(shownColour(*form), QColor(1, 2, 3));
     QVERIFY(errors->boxes().empty());
     answerAndGoOn(*form);
-    QCOMPARE(errors->texts(), QStringList {"Cannot open file NUWL.bmp."});
+    QCOMPARE(errors->texts(), QStringList{ "Cannot open file NUWL.bmp." });
 }
 
 QTEST_MAIN(tst_Hostile)

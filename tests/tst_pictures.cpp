@@ -30,12 +30,12 @@ void tst_Pictures::geometry_data()
     QTest::addColumn<Pitch>("pitch");
     QTest::addColumn<Bank>("bank");
     QTest::addColumn<QSize>("size");
-    for (QSize size : {QSize(289, 289), QSize(529, 497)})
-        for (Pitch pitch : {Pitch::NoseUp, Pitch::Level, Pitch::NoseDown})
-            for (Bank bank : {Bank::Left, Bank::WingsLevel, Bank::Right})
-                QTest::addRow(
-                    "%s at %dx%d", qPrintable(codeOf(pitch, bank)), size.width(), size.height())
-                    << pitch << bank << size;
+    for (QSize size : { QSize(289, 289), QSize(529, 497) })
+        for (Pitch pitch : { Pitch::NoseUp, Pitch::Level, Pitch::NoseDown })
+            for (Bank bank : { Bank::Left, Bank::WingsLevel, Bank::Right })
+                QTest::addRow("%s at %dx%d", qPrintable(codeOf(pitch, bank)), size.width(),
+                              size.height())
+                        << pitch << bank << size;
 }
 
 void tst_Pictures::geometry()
@@ -45,7 +45,7 @@ void tst_Pictures::geometry()
     QFETCH(QSize, size);
     const View view = viewOf(pitch, bank, size);
     const QRectF picture(QPointF(0, 0), QSizeF(size));
-    for (QPointF p : {view.nose, view.tail, view.leftWingtip, view.rightWingtip})
+    for (QPointF p : { view.nose, view.tail, view.leftWingtip, view.rightWingtip })
         QVERIFY(picture.contains(p));
     // Seen from behind: the left wingtip (red light) stays on the left, never mirrored.
     QVERIFY(view.leftWingtip.x() < view.rightWingtip.x());
@@ -78,7 +78,7 @@ void tst_Pictures::geometry()
 void tst_Pictures::pitchOrdersTheNose()
 {
     const QSize size(529, 497);
-    for (Bank bank : {Bank::Left, Bank::WingsLevel, Bank::Right}) {
+    for (Bank bank : { Bank::Left, Bank::WingsLevel, Bank::Right }) {
         const auto rise = [&](Pitch pitch) {
             const View v = viewOf(pitch, bank, size);
             return v.tail.y() - v.nose.y();
@@ -93,18 +93,18 @@ void tst_Pictures::horizonIsFixedToTheWorld()
     const QSize size(289, 289);
     const double horizon = viewOf(Pitch::Level, Bank::WingsLevel, size).horizonY;
     QVERIFY(horizon > 0 && horizon < size.height());
-    for (Pitch pitch : {Pitch::NoseUp, Pitch::NoseDown})
-        for (Bank bank : {Bank::Left, Bank::Right}) {
+    for (Pitch pitch : { Pitch::NoseUp, Pitch::NoseDown })
+        for (Bank bank : { Bank::Left, Bank::Right }) {
             QCOMPARE(viewOf(pitch, bank, size).horizonY, horizon);
             // Never tilted: the same colour all along one row just above and below it.
             const QImage image = draw(pitch, bank, size);
-            for (int y : {int(horizon) - 3, int(horizon) + 4}) {
+            for (int y : { int(horizon) - 3, int(horizon) + 4 }) {
                 const QRgb atLeft = image.pixel(0, y);
                 QCOMPARE(image.pixel(size.width() - 1, y), atLeft);
             }
             QVERIFY(qBlue(image.pixel(0, 1)) > qRed(image.pixel(0, 1))); // sky above
             QVERIFY(qBlue(image.pixel(0, size.height() - 2))
-                < qGreen(image.pixel(0, size.height() - 2)));
+                    < qGreen(image.pixel(0, size.height() - 2)));
         }
 }
 
@@ -112,17 +112,17 @@ void tst_Pictures::programWritesTheNineBitmaps()
 {
     QTemporaryDir dir;
     QProcess program;
-    program.start(QStringLiteral(QUORB_PICTURES_PROGRAM), {dir.path(), QStringLiteral("100x80")});
+    program.start(QStringLiteral(QUORB_PICTURES_PROGRAM), { dir.path(), QStringLiteral("100x80") });
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
     for (const char *code :
-        {"NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR"}) {
+         { "NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR" }) {
         platform::TBitmap bitmap;
         bitmap.loadFromFile(dir.filePath(QString::fromLatin1(code) + ".bmp"));
         QCOMPARE(bitmap.image().size(), QSize(100, 80));
     }
     QProcess wrong;
-    wrong.start(QStringLiteral(QUORB_PICTURES_PROGRAM), {dir.path(), QStringLiteral("0x-1")});
+    wrong.start(QStringLiteral(QUORB_PICTURES_PROGRAM), { dir.path(), QStringLiteral("0x-1") });
     QVERIFY(wrong.waitForFinished(30000));
     QCOMPARE(wrong.exitCode(), 2);
 }

@@ -149,10 +149,10 @@ void tst_Platform::dispatchSkipsTheRestAndRunsOn()
         }
         steps << "after";
     });
-    QCOMPARE(steps, QStringList {"before"});
-    QCOMPARE(watcher.texts(), QStringList {shown});
+    QCOMPARE(steps, QStringList{ "before" });
+    QCOMPARE(watcher.texts(), QStringList{ shown });
     dispatch([&] { steps << "next handler"; });
-    QCOMPARE(steps, (QStringList {"before", "next handler"}));
+    QCOMPARE(steps, (QStringList{ "before", "next handler" }));
     QCOMPARE(watcher.boxes().size(), size_t(1));
 }
 
@@ -180,7 +180,7 @@ void tst_Platform::failingClickHandler()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(form.runs, 2);
     QCOMPARE(watcher.texts(),
-        (QStringList {"Cannot open file NDWL.bmp.", "Cannot open file NDWL.bmp."}));
+             (QStringList{ "Cannot open file NDWL.bmp.", "Cannot open file NDWL.bmp." }));
     QVERIFY(window.isVisible());
 }
 
@@ -309,7 +309,7 @@ void tst_Platform::radioClickEventOnlyWhenBecomingChecked()
     QTest::mouseClick(groups.a[2], Qt::LeftButton);
     groups.a[2]->setChecked(false); // by the program
     QTest::keyClick(groups.a[1], Qt::Key_Space);
-    QCOMPARE(events, (QStringList {"a0:100", "a2:001", "a1:010"}));
+    QCOMPARE(events, (QStringList{ "a0:100", "a2:001", "a1:010" }));
 }
 
 void tst_Platform::radioTabStopOnlyWhileChecked()

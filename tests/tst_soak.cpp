@@ -50,8 +50,8 @@ private Q_SLOTS:
 void tst_Soak::memoryStaysFlat()
 {
     const int cycles = qEnvironmentVariableIntValue("QUORB_SOAK_CYCLES") > 0
-        ? qEnvironmentVariableIntValue("QUORB_SOAK_CYCLES")
-        : 100000;
+            ? qEnvironmentVariableIntValue("QUORB_SOAK_CYCLES")
+            : 100000;
     const PictureFolder pictures;
     // Pictures of the enlarged size, so that a leak of one per question would show.
     for (const QString &code : codes)
@@ -71,7 +71,7 @@ void tst_Soak::memoryStaysFlat()
     QVERIFY(errors.boxes().empty());
     QVERIFY(form->laPitch->caption().isEmpty());
     qInfo("%d questions: resident %lld KiB before, %lld KiB after", cycles - warmUp, before / 1024,
-        after / 1024);
+          after / 1024);
     // Under valgrind resident memory says nothing; there its own leak check speaks.
     if (qEnvironmentVariableIsSet("QUORB_SOAK_UNDER_VALGRIND"))
         return;

@@ -12,10 +12,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes =
+            QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     try {
         const QImage image = platform::decodeBitmap(bytes);
-        if (!image.isNull() && image.width() * qint64(image.height()) > platform::TBitmap::maxPixels)
+        if (!image.isNull()
+            && image.width() * qint64(image.height()) > platform::TBitmap::maxPixels)
             __builtin_trap();
     } catch (const platform::Error &) {
     }

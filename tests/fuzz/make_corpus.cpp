@@ -21,13 +21,14 @@ int main(int argc, char *argv[])
         return 1;
     int written = 0;
     const auto write = [&](const QByteArray &bytes) {
-        QFile file(folder.filePath(QStringLiteral("seed-%1.bmp").arg(written++, 2, 10, QChar(u'0'))));
+        QFile file(
+                folder.filePath(QStringLiteral("seed-%1.bmp").arg(written++, 2, 10, QChar(u'0'))));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     };
     bool ok = true;
-    for (int bits : {1, 4, 8, 16, 24, 32})
+    for (int bits : { 1, 4, 8, 16, 24, 32 })
         ok &= write(buildBmp(patternBmp(bits, 0, 7, 3)));
-    for (int bits : {16, 32})
+    for (int bits : { 16, 32 })
         ok &= write(buildBmp(patternBmp(bits, 3, 5, 2)));
     ok &= write(buildBmp(patternBmp(8, 1, 9, 4)));
     ok &= write(buildBmp(patternBmp(4, 2, 9, 4)));
@@ -39,7 +40,8 @@ int main(int argc, char *argv[])
     QByteArray drawn;
     QBuffer buffer(&drawn);
     buffer.open(QIODevice::WriteOnly);
-    attitude::draw(attitude::Pitch::NoseUp, attitude::Bank::Right, QSize(24, 20)).save(&buffer, "BMP");
+    attitude::draw(attitude::Pitch::NoseUp, attitude::Bank::Right, QSize(24, 20))
+            .save(&buffer, "BMP");
     ok &= write(drawn);
     return ok ? 0 : 1;
 }

@@ -24,8 +24,9 @@ void put32(QByteArray &out, quint32 v)
     out.append(b, 4);
 }
 
-const QRgb patternPalette[] = {qRgb(0, 0, 0), qRgb(248, 0, 0), qRgb(0, 248, 0), qRgb(0, 0, 248),
-    qRgb(248, 248, 0), qRgb(0, 248, 248), qRgb(248, 0, 248), qRgb(248, 248, 248)};
+const QRgb patternPalette[] = { qRgb(0, 0, 0),     qRgb(248, 0, 0),    qRgb(0, 248, 0),
+                                qRgb(0, 0, 248),   qRgb(248, 248, 0),  qRgb(0, 248, 248),
+                                qRgb(248, 0, 248), qRgb(248, 248, 248) };
 
 int patternIndex(int x, int y, int colours)
 {
@@ -104,8 +105,8 @@ BmpSpec patternBmp(int bitCount, quint32 compression, int width, int height, qui
             spec.palette.resize(size_t(1) << bitCount, qRgb(0, 0, 0));
     }
     if (compression == 3)
-        spec.masks = bitCount == 16 ? std::vector<quint32> {0xF800, 0x07E0, 0x001F}
-                                    : std::vector<quint32> {0x00FF0000, 0x0000FF00, 0x000000FF};
+        spec.masks = bitCount == 16 ? std::vector<quint32>{ 0xF800, 0x07E0, 0x001F }
+                                    : std::vector<quint32>{ 0x00FF0000, 0x0000FF00, 0x000000FF };
 
     // File rows run bottom-up unless the height is negative.
     for (int r = 0; r < rows; ++r) {
@@ -142,21 +143,21 @@ BmpSpec patternBmp(int bitCount, quint32 compression, int width, int height, qui
             case 16:
                 if (compression == 3)
                     put16(row,
-                        quint16(
-                            ((qRed(c) >> 3) << 11) | ((qGreen(c) >> 2) << 5) | (qBlue(c) >> 3)));
+                          quint16(((qRed(c) >> 3) << 11) | ((qGreen(c) >> 2) << 5)
+                                  | (qBlue(c) >> 3)));
                 else
                     put16(row,
-                        quint16(
-                            ((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3)));
+                          quint16(((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5)
+                                  | (qBlue(c) >> 3)));
                 break;
             case 24:
                 row.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
                 break;
             case 32:
                 row.append(char(qBlue(c)))
-                    .append(char(qGreen(c)))
-                    .append(char(qRed(c)))
-                    .append('\0');
+                        .append(char(qGreen(c)))
+                        .append(char(qRed(c)))
+                        .append('\0');
                 break;
             }
         }

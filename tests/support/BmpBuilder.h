@@ -32,7 +32,7 @@ QByteArray buildBmp(const BmpSpec &spec);
 QRgb patternColour(int x, int y, int colours);
 
 // A valid file of the given form that encodes the test picture at width x height.
-BmpSpec patternBmp(
-    int bitCount, quint32 compression, int width, int height, quint32 headerSize = 40);
+BmpSpec patternBmp(int bitCount, quint32 compression, int width, int height,
+                   quint32 headerSize = 40);
 
 } // namespace fixture

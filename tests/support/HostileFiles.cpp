@@ -56,8 +56,8 @@ std::vector<HostileFile> hostileFiles()
     QByteArray notBm = valid;
     notBm.replace(0, 2, "MB");
     const auto bytes = [](const char *name, QByteArray content, const QString &message) {
-        return HostileFile {
-            QString::fromUtf8(name), QStringLiteral("bytes"), std::move(content), message};
+        return HostileFile{ QString::fromUtf8(name), QStringLiteral("bytes"), std::move(content),
+                            message };
     };
     const auto spec = [&](const char *name, const std::function<void(BmpSpec &)> &change,
                           const QString &message, const BmpSpec &base) {
@@ -65,14 +65,14 @@ std::vector<HostileFile> hostileFiles()
     };
     const BmpSpec rle8 = patternBmp(8, 1, 5, 3);
 
-    std::vector<HostileFile> files {
-        {"missing", "missing", {}, cannotOpen},
-        {"a directory", "directory", {}, cannotOpen},
-        {"a FIFO without writer", "fifo", {}, cannotOpen},
-        {"a link to /dev/zero", "link", "/dev/zero", cannotOpen},
-        {"a link to /dev/urandom", "link", "/dev/urandom", cannotOpen},
-        {"a dangling link", "link", "nowhere.bmp", cannotOpen},
-        {"several gigabytes, sparse", "sparse", {}, tooLarge},
+    std::vector<HostileFile> files{
+        { "missing", "missing", {}, cannotOpen },
+        { "a directory", "directory", {}, cannotOpen },
+        { "a FIFO without writer", "fifo", {}, cannotOpen },
+        { "a link to /dev/zero", "link", "/dev/zero", cannotOpen },
+        { "a link to /dev/urandom", "link", "/dev/urandom", cannotOpen },
+        { "a dangling link", "link", "nowhere.bmp", cannotOpen },
+        { "several gigabytes, sparse", "sparse", {}, tooLarge },
         bytes("1 byte", "B", streamReadError),
         bytes("13 bytes", valid.left(13), streamReadError),
         bytes("file header only", valid.left(14), streamReadError),
@@ -80,73 +80,74 @@ std::vector<HostileFile> hostileFiles()
         bytes("not starting with BM", notBm, notValid),
         bytes("PNG named .bmp", encoded("PNG"), notValid),
         bytes("JPEG named .bmp", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + valid,
-            notValid),
+              notValid),
         spec(
-            "header size 0", [](BmpSpec &s) { s.headerSize = 0; }, notValid, good),
+                "header size 0", [](BmpSpec &s) { s.headerSize = 0; }, notValid, good),
         spec(
-            "planes 0", [](BmpSpec &s) { s.planes = 0; }, notValid, good),
+                "planes 0", [](BmpSpec &s) { s.planes = 0; }, notValid, good),
         spec(
-            "planes 2", [](BmpSpec &s) { s.planes = 2; }, notValid, good),
+                "planes 2", [](BmpSpec &s) { s.planes = 2; }, notValid, good),
         spec(
-            "bit depth 0", [](BmpSpec &s) { s.bitCount = 0; }, notValid, good),
+                "bit depth 0", [](BmpSpec &s) { s.bitCount = 0; }, notValid, good),
         spec(
-            "bit depth 3", [](BmpSpec &s) { s.bitCount = 3; }, notValid, good),
+                "bit depth 3", [](BmpSpec &s) { s.bitCount = 3; }, notValid, good),
         spec(
-            "bit depth 64", [](BmpSpec &s) { s.bitCount = 64; }, notValid, good),
+                "bit depth 64", [](BmpSpec &s) { s.bitCount = 64; }, notValid, good),
         spec(
-            "unknown compression", [](BmpSpec &s) { s.compression = 9; }, notValid, good),
+                "unknown compression", [](BmpSpec &s) { s.compression = 9; }, notValid, good),
         spec(
-            "RLE8 at 24 bits", [](BmpSpec &s) { s.compression = 1; }, notValid, good),
+                "RLE8 at 24 bits", [](BmpSpec &s) { s.compression = 1; }, notValid, good),
         spec(
-            "width 0", [](BmpSpec &s) { s.width = 0; }, notValid, good),
+                "width 0", [](BmpSpec &s) { s.width = 0; }, notValid, good),
         spec(
-            "height 0", [](BmpSpec &s) { s.height = 0; }, notValid, good),
+                "height 0", [](BmpSpec &s) { s.height = 0; }, notValid, good),
         spec(
-            "negative width", [](BmpSpec &s) { s.width = -5; }, notValid, good),
+                "negative width", [](BmpSpec &s) { s.width = -5; }, notValid, good),
         spec(
-            "top-down RLE", [](BmpSpec &s) { s.height = -3; }, notValid, rle8),
+                "top-down RLE", [](BmpSpec &s) { s.height = -3; }, notValid, rle8),
         spec(
-            "width 2^31-1", [](BmpSpec &s) { s.width = 0x7fffffff; }, tooLarge, good),
+                "width 2^31-1", [](BmpSpec &s) { s.width = 0x7fffffff; }, tooLarge, good),
         spec(
-            "height 2^31-1", [](BmpSpec &s) { s.height = 0x7fffffff; }, tooLarge, good),
+                "height 2^31-1", [](BmpSpec &s) { s.height = 0x7fffffff; }, tooLarge, good),
         spec(
-            "billions of pixels in a small file",
-            [](BmpSpec &s) {
-                s.width = 100000;
-                s.height = 100000;
-            },
-            tooLarge, rle8),
+                "billions of pixels in a small file",
+                [](BmpSpec &s) {
+                    s.width = 100000;
+                    s.height = 100000;
+                },
+                tooLarge, rle8),
         spec(
-            "palette beyond the file",
-            [](BmpSpec &s) {
-                s.palette.clear();
-                s.pixels.clear();
-            },
-            streamReadError, patternBmp(8, 0, 5, 3)),
+                "palette beyond the file",
+                [](BmpSpec &s) {
+                    s.palette.clear();
+                    s.pixels.clear();
+                },
+                streamReadError, patternBmp(8, 0, 5, 3)),
         spec(
-            "pixel offset past the end", [](BmpSpec &s) { s.pixelOffset = 1 << 20; },
-            streamReadError, good),
+                "pixel offset past the end", [](BmpSpec &s) { s.pixelOffset = 1 << 20; },
+                streamReadError, good),
         bytes("pixel array cut short", valid.left(valid.size() - 1), streamReadError),
         bytes("RLE run overflowing its row", withRuns("\x0a\x01\x00\x00\x05\x02\x00\x01", 8),
-            notValid),
+              notValid),
         bytes("RLE rows beyond the image",
-            withRuns("\x05\x01\x00\x00\x05\x01\x00\x00\x05\x01\x00\x00\x05\x01\x00\x01", 16),
-            notValid),
+              withRuns("\x05\x01\x00\x00\x05\x01\x00\x00\x05\x01\x00\x00\x05\x01\x00\x01", 16),
+              notValid),
         bytes("RLE literal run overflowing its row",
-            withRuns("\x00\x0a\x01\x02\x03\x04\x05\x06\x07\x01\x02\x03\x00\x01", 14), notValid),
+              withRuns("\x00\x0a\x01\x02\x03\x04\x05\x06\x07\x01\x02\x03\x00\x01", 14), notValid),
         bytes("RLE move beyond the image", withRuns("\x00\x02\x09\x09\x00\x01", 6), notValid),
-        spec("RLE declaring 18 million pixels, then a bad run",
-             [](BmpSpec &s) {
-                 s.width = 9;
-                 s.height = 2'000'000;
-                 s.pixels = QByteArray("\x02\x01\x0a\x01\x00\x01", 6);
-             },
-             notValid, rle8),
+        spec(
+                "RLE declaring 18 million pixels, then a bad run",
+                [](BmpSpec &s) {
+                    s.width = 9;
+                    s.height = 2'000'000;
+                    s.pixels = QByteArray("\x02\x01\x0a\x01\x00\x01", 6);
+                },
+                notValid, rle8),
         bytes("RLE stream cut short", withRuns("\x05\x01\x00\x00", 4), streamReadError),
         spec(
-            "RLE4 run overflowing its row",
-            [](BmpSpec &s) { s.pixels = QByteArray("\x0a\x11\x00\x00\x00\x01", 6); }, notValid,
-            patternBmp(4, 2, 5, 3)),
+                "RLE4 run overflowing its row",
+                [](BmpSpec &s) { s.pixels = QByteArray("\x0a\x11\x00\x00\x00\x01", 6); }, notValid,
+                patternBmp(4, 2, 5, 3)),
     };
     return files;
 }

@@ -39,8 +39,7 @@ void writeBitmap(const QString &path, QSize size, QColor colour)
     QVERIFY(image.save(path, "BMP"));
 }
 
-PictureFolder::PictureFolder()
-    : m_previous(QDir::currentPath())
+PictureFolder::PictureFolder() : m_previous(QDir::currentPath())
 {
     for (const QString &code : codes)
         writeBitmap(m_dir.filePath(code + ".bmp"), QSize(20, 10), colourOf(code));
@@ -79,8 +78,8 @@ void ErrorBoxWatcher::poll()
     bool mainVisible = false;
     for (QWidget *window : QApplication::topLevelWidgets())
         mainVisible |= qobject_cast<TZindlef1 *>(window) && window->isVisible();
-    m_boxes.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-        box->isModal(), mainVisible});
+    m_boxes.push_back({ box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+                        box->isModal(), mainVisible });
     box->button(QMessageBox::Ok)->click();
 }
 

@@ -25,8 +25,8 @@ namespace fixture {
 QString layoutName();
 const FormLayout &layoutUnderTest();
 
-inline const QStringList codes {
-    "NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR"};
+inline const QStringList codes{ "NUTL", "NUWL", "NUTR", "NLTL", "NLWL",
+                                "NLTR", "NDTL", "NDWL", "NDTR" };
 
 // Each question's test picture is of one colour of its own.
 QColor colourOf(const QString &code);
