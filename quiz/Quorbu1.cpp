@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Quorbu1.h"
+#include "Attitudes.h"
 #include "Accessibility.h"
 #include "Colors.h"
 #include "Credits.h"
@@ -14,13 +15,14 @@
 #include "TRadioButton.h"
 
 using namespace platform;
+using attitudes::Bank;
+using attitudes::Pitch;
 
 quint32 RandomSeed = 0;
 
 quint32 RandomBelow(qint32 range)
 {
-    RandomSeed = RandomSeed * 134775813u + 1u;
-    return quint32((quint64(quint32(range)) * RandomSeed) >> 32);
+    return attitudes::stepBelow(RandomSeed, quint32(range));
 }
 
 QuizState::QuizState() = default;
@@ -76,14 +78,13 @@ void TZindlef1::createControls(const FormLayout &layout)
     Label3->setCaption(credits::reservedNotice);
 
     pa1 = createControl<TPanel>("pa1", layout.pa1, window);
-    rbNU = createControl<TRadioButton>("rbNU", layout.rbNU, QStringLiteral("Nose pitched up"), pa1);
-    rbNL = createControl<TRadioButton>("rbNL", layout.rbNL, QStringLiteral("No pitch"), pa1);
-    rbND = createControl<TRadioButton>("rbND", layout.rbND, QStringLiteral("Nose pitched down"),
-                                       pa1);
+    rbNU = createControl<TRadioButton>("rbNU", layout.rbNU, captionOf(Pitch::NoseUp), pa1);
+    rbNL = createControl<TRadioButton>("rbNL", layout.rbNL, captionOf(Pitch::Level), pa1);
+    rbND = createControl<TRadioButton>("rbND", layout.rbND, captionOf(Pitch::NoseDown), pa1);
     pa2 = createControl<TPanel>("pa2", layout.pa2, window);
-    rbTL = createControl<TRadioButton>("rbTL", layout.rbTL, QStringLiteral("Turning Left"), pa2);
-    rbWL = createControl<TRadioButton>("rbWL", layout.rbWL, QStringLiteral("No bank"), pa2);
-    rbTR = createControl<TRadioButton>("rbTR", layout.rbTR, QStringLiteral("Turning Right"), pa2);
+    rbTL = createControl<TRadioButton>("rbTL", layout.rbTL, captionOf(Bank::Left), pa2);
+    rbWL = createControl<TRadioButton>("rbWL", layout.rbWL, captionOf(Bank::WingsLevel), pa2);
+    rbTR = createControl<TRadioButton>("rbTR", layout.rbTR, captionOf(Bank::Right), pa2);
 
     buQuit = createControl<TButton>("buQuit", layout.buQuit, QStringLiteral("&Quit"), window);
     buFinalAnswer = createControl<TButton>("buFinalAnswer", layout.buFinalAnswer,
@@ -132,14 +133,11 @@ void TZindlef1::FormCreate()
     state.PictureBitmap = std::make_unique<TBitmap>();
     Image1->setPicture(*state.PictureBitmap);
 
-    // Index = 3 * pitch + bank; the code names the pitch and bank buttons' letters.
-    static constexpr std::array<const char *, QuestionCount> codes{ "NUTL", "NUWL", "NUTR",
-                                                                    "NLTL", "NLWL", "NLTR",
-                                                                    "NDTL", "NDWL", "NDTR" };
     for (int i = 0; i < QuestionCount; ++i) {
-        state.QuestionCodes[i] = QString::fromLatin1(codes[i]);
-        state.PitchAnswers[i] = quint8(i / 3);
-        state.BankAnswers[i] = quint8(i % 3);
+        const attitudes::Attitude attitude = attitudes::attitudeAt(i);
+        state.QuestionCodes[i] = attitudes::codeOf(attitude);
+        state.PitchAnswers[i] = quint8(attitude.pitch);
+        state.BankAnswers[i] = quint8(attitude.bank);
     }
 
     state.PreviousQuestion = 255;
@@ -209,9 +207,12 @@ void TZindlef1::buFinalAnswerClick()
 {
     for (TRadioButton *answer : { rbNU, rbNL, rbND, rbTL, rbWL, rbTR })
         answer->setEnabled(false);
-    ShowVerdict(QStringLiteral("p"),
-                state.PitchAnswers[state.CurrentQuestion] == state.PitchChoice);
-    ShowVerdict(QStringLiteral("b"), state.BankAnswers[state.CurrentQuestion] == state.BankChoice);
+    const quint8 q = state.CurrentQuestion;
+    const attitudes::Verdict verdict =
+            attitudes::grade({ Pitch(state.PitchAnswers[q]), Bank(state.BankAnswers[q]) },
+                             { Pitch(state.PitchChoice), Bank(state.BankChoice) });
+    ShowVerdict(QStringLiteral("p"), verdict.pitchRight);
+    ShowVerdict(QStringLiteral("b"), verdict.bankRight);
     buFinalAnswer->setEnabled(false);
     buNext->setEnabled(true);
 }
@@ -221,12 +222,8 @@ void TZindlef1::ShowVerdict(const QString &axis, bool right)
     const bool pitch = axis == QStringLiteral("p");
     TLabel *verdict = pitch ? laPitch : laBank;
     verdict->setFontColor(QColor::fromRgb(right ? clGreen : clRed));
-    if (pitch)
-        verdict->setCaption(right ? QStringLiteral("Right about pitch")
-                                  : QStringLiteral("Wrong about pitch"));
-    else
-        verdict->setCaption(right ? QStringLiteral("Right about bank")
-                                  : QStringLiteral("Wrong about bank"));
+    verdict->setCaption(
+            attitudes::verdictText(pitch ? attitudes::Axis::Pitch : attitudes::Axis::Bank, right));
 }
 
 void TZindlef1::buCreditsClick()

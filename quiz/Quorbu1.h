@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Attitudes.h"
 #include "FormLayout.h"
 #include "TForm.h"
 
@@ -27,7 +28,7 @@ extern quint32 RandomSeed;
 // A number from 0 to range - 1; steps RandomSeed once.
 quint32 RandomBelow(qint32 range);
 
-constexpr int QuestionCount = 9;
+constexpr int QuestionCount = attitudes::attitudeCount;
 
 // The form's state; every field not set by FormCreate starts as 0, empty or false.
 struct QuizState
