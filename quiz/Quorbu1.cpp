@@ -124,6 +124,7 @@ void TZindlef1::FormCreate()
 {
     meCredits->hide();
     buHideCredits->hide();
+    // The five spaces are part of the title: they set the name off in the title bar.
     setCaption(QStringLiteral("     Quorb"));
     setTop(10);
     setLeft(10);
@@ -140,7 +141,7 @@ void TZindlef1::FormCreate()
         state.BankAnswers[i] = quint8(attitude.bank);
     }
 
-    state.PreviousQuestion = 255;
+    state.PreviousQuestion = 255; // "no question yet": the first draw is always taken
     NewQuestion();
 }
 
@@ -151,7 +152,7 @@ void TZindlef1::buQuitClick()
 
 void TZindlef1::NewQuestion()
 {
-    for (TRadioButton *answer : { rbNU, rbNL, rbND, rbTL, rbWL, rbTR })
+    for (TRadioButton *answer : answerButtons())
         answer->setChecked(false);
     do {
         state.CurrentQuestion = quint8(RandomBelow(QuestionCount));
@@ -173,7 +174,7 @@ void TZindlef1::buNextClick()
     laBank->setCaption(QString());
     laPitch->setCaption(QString());
     buNext->setEnabled(false);
-    for (TRadioButton *answer : { rbNU, rbNL, rbND, rbTL, rbWL, rbTR })
+    for (TRadioButton *answer : answerButtons())
         answer->setEnabled(true);
 }
 
@@ -205,7 +206,7 @@ void TZindlef1::rbBankClick()
 
 void TZindlef1::buFinalAnswerClick()
 {
-    for (TRadioButton *answer : { rbNU, rbNL, rbND, rbTL, rbWL, rbTR })
+    for (TRadioButton *answer : answerButtons())
         answer->setEnabled(false);
     const quint8 q = state.CurrentQuestion;
     const attitudes::Verdict verdict =

@@ -35,7 +35,7 @@ struct QuizState
 {
     std::unique_ptr<platform::TBitmap> PictureBitmap;
     quint8 CurrentQuestion = 0;
-    quint8 PreviousQuestion = 0;
+    quint8 PreviousQuestion = 0; // 255 before the first draw: no index can equal it
     quint8 PitchChoice = 0; // 0 nose up, 1 no pitch, 2 nose down
     quint8 BankChoice = 0; // 0 turning left, 1 no bank, 2 turning right
     std::array<QString, QuestionCount> QuestionCodes;
@@ -48,7 +48,10 @@ struct QuizState
     ~QuizState();
 };
 
-// The quiz window.
+// The quiz window. Its names (the class, its controls with their two-letter kind prefix,
+// the handlers named after control and event, the fields of QuizState) are the program's
+// fixed vocabulary, shared with its layouts and its documentation: keep them as they are,
+// even where they read unusually beside Qt's.
 class TZindlef1 : public platform::TForm
 {
     Q_OBJECT
@@ -56,7 +59,11 @@ public:
     explicit TZindlef1(const FormLayout &layout);
     ~TZindlef1() override;
 
-    const QuizState &quizState() const { return state; }
+    // The six answer buttons, pitch then bank, in the order the handlers walk them.
+    std::array<platform::TRadioButton *, 6> answerButtons() const
+    {
+        return { rbNU, rbNL, rbND, rbTL, rbWL, rbTR };
+    }
 
     platform::TPanel *pa1;
     platform::TImage *Image1;
@@ -84,8 +91,6 @@ public:
     platform::TButton *buHideCredits;
 
 private:
-    friend class tst_Grading; // calls ShowVerdict with axes the form itself never passes
-
     void createControls(const FormLayout &layout);
 
     void FormCreate();

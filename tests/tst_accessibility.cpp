@@ -139,7 +139,7 @@ void tst_Accessibility::pictureAndHiddenLabelsGiveNoAnswer()
     QVERIFY(!find(nodes, form->laQNum));
     QVERIFY(!find(nodes, form->laQString));
     for (const Node &node : nodes)
-        for (const QString &code : codes)
+        for (const QString &code : codes())
             QVERIFY2(!node.name.contains(code), qPrintable(node.name));
     // The labels still hold what the quiz wrote into them.
     QCOMPARE(form->laQString->caption(), QStringLiteral("NUTL"));

@@ -22,13 +22,11 @@
 using namespace fixture;
 using namespace platform;
 
-class tst_Credits : public QObject
+class tst_Credits : public QuizTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void closedAtStart();
     void openAgainCloseAndReopen();
@@ -45,22 +43,7 @@ private Q_SLOTS:
 
 private:
     void showActive(TZindlef1 &form);
-    std::unique_ptr<PictureFolder> pictures;
-    std::unique_ptr<ErrorBoxWatcher> errors;
 };
-
-void tst_Credits::init()
-{
-    pictures = std::make_unique<PictureFolder>();
-    errors = std::make_unique<ErrorBoxWatcher>();
-}
-
-void tst_Credits::cleanup()
-{
-    QVERIFY(errors->boxes().empty());
-    errors.reset();
-    pictures.reset();
-}
 
 void tst_Credits::showActive(TZindlef1 &form)
 {

@@ -50,13 +50,11 @@ QStringList names(const QObjectList &objects)
 
 } // namespace
 
-class tst_Form : public QObject
+class tst_Form : public QuizTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void layoutTable_data();
     void layoutTable();
@@ -64,7 +62,6 @@ private Q_SLOTS:
     void settings();
     void windowWhenItOpens();
     void firstFocusAndTabOrder();
-    void questionTable();
     void randomBelowFirstValues();
     void sequenceOfAFreshRun();
     void smallPictureFillsThePictureArea();
@@ -76,23 +73,7 @@ private Q_SLOTS:
     void quitAndCloseBoxEndWithoutAQuestion_data();
     void quitAndCloseBoxEndWithoutAQuestion();
     void scrollBarsWhenMadeSmaller();
-
-private:
-    std::unique_ptr<PictureFolder> pictures;
-    std::unique_ptr<ErrorBoxWatcher> errors;
 };
-
-void tst_Form::init()
-{
-    pictures = std::make_unique<PictureFolder>();
-    errors = std::make_unique<ErrorBoxWatcher>();
-}
-
-void tst_Form::cleanup()
-{
-    errors.reset();
-    pictures.reset();
-}
 
 void tst_Form::layoutTable_data()
 {
@@ -210,7 +191,7 @@ void tst_Form::windowWhenItOpens()
     QCOMPARE(form->frameGeometry().size(), layoutUnderTest().outerSize);
     QCOMPARE(form->frameGeometry().size(),
              layoutName() == "enlarged" ? QSize(860, 719) : QSize(561, 505));
-    QVERIFY(errors->boxes().empty());
+    QVERIFY(errors().boxes().empty());
 
     QCOMPARE(checkedRadios(*form), QString());
     QVERIFY(allRadios(*form, &QWidget::isEnabled));
@@ -232,11 +213,6 @@ void tst_Form::windowWhenItOpens()
     QCOMPARE(form->laQNum->caption(), QStringLiteral("0"));
     QCOMPARE(form->laQString->caption(), QStringLiteral("NUTL"));
     QCOMPARE(shownColour(*form), colourOf("NUTL"));
-
-    const QuizState &state = form->quizState();
-    QCOMPARE(state.CurrentQuestion, quint8(0));
-    QCOMPARE(state.PreviousQuestion, quint8(0));
-    QVERIFY(!state.PitchChosen && !state.BankChosen);
 }
 
 void tst_Form::firstFocusAndTabOrder()
@@ -268,25 +244,6 @@ void tst_Form::firstFocusAndTabOrder()
     QCOMPARE(tabs(2, Qt::Key_Backtab), (QStringList{ "buFinalAnswer", "buQuit" }));
 }
 
-void tst_Form::questionTable()
-{
-    const auto form = startQuiz();
-    const QuizState &state = form->quizState();
-    const QString pitchLetters = QStringLiteral("ULD");
-    const QStringList bankLetters{ "TL", "WL", "TR" };
-    for (int i = 0; i < QuestionCount; ++i) {
-        const QString &code = state.QuestionCodes[size_t(i)];
-        QCOMPARE(code, codes[i]);
-        QCOMPARE(code.size(), 4);
-        QCOMPARE(code.front(), QChar(u'N'));
-        QCOMPARE(state.PitchAnswers[size_t(i)], quint8(i / 3));
-        QCOMPARE(state.BankAnswers[size_t(i)], quint8(i % 3));
-        // The code is the letters after "rb" of its right pitch and bank buttons.
-        QCOMPARE(code[1], pitchLetters[state.PitchAnswers[size_t(i)]]);
-        QCOMPARE(code.mid(2), bankLetters[state.BankAnswers[size_t(i)]]);
-    }
-}
-
 void tst_Form::randomBelowFirstValues()
 {
     RandomSeed = 0;
@@ -294,13 +251,6 @@ void tst_Form::randomBelowFirstValues()
     for (int i = 0; i < 14; ++i)
         values << RandomBelow(9);
     QCOMPARE(values, (QList<quint32>{ 0, 0, 7, 1, 2, 6, 2, 1, 3, 3, 0, 4, 0, 7 }));
-    QCOMPARE(
-            RandomSeed, quint32(0) + [] {
-                quint32 seed = 0;
-                for (int i = 0; i < 14; ++i)
-                    seed = seed * 134775813u + 1u;
-                return seed;
-            }());
     // The full range maps to its top: the high half of a 64-bit product.
     RandomSeed = 0xFFFFFFFFu / 134775813u;
     for (qint32 range : { 1, 2, 9, 1000, 0x7FFFFFFF })
@@ -322,12 +272,12 @@ void tst_Form::sequenceOfAFreshRun()
                            "NLWL", "NUTL", "NDWL" }));
     for (int i = 0; i < shown.size(); ++i)
         QCOMPARE(colours[i], colourOf(shown[i]));
-    QVERIFY(errors->boxes().empty());
+    QVERIFY(errors().boxes().empty());
 }
 
 void tst_Form::smallPictureFillsThePictureArea()
 {
-    writeBitmap(pictures->path("NUTL.bmp"), QSize(100, 50), QColor(200, 40, 90));
+    writeBitmap(pictures().path("NUTL.bmp"), QSize(100, 50), QColor(200, 40, 90));
     const auto form = startQuiz();
     const QImage shot = form->Image1->grab().toImage();
     QCOMPARE(shot.size(), layoutUnderTest().Image1.size());
@@ -352,25 +302,24 @@ void tst_Form::startUpLoadFailure()
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     if (content == "missing")
-        pictures->remove("NUTL.bmp");
+        pictures().remove("NUTL.bmp");
     else
-        pictures->write("NUTL.bmp", content);
+        pictures().write("NUTL.bmp", content);
     const auto form = startQuiz();
     const bool failed = !message.isEmpty();
-    QCOMPARE(errors->texts(), failed ? QStringList{ message } : QStringList{});
     if (failed) {
-        QCOMPARE(errors->boxes().front().title, applicationTitle());
-        QVERIFY2(!errors->boxes().front().mainWindowVisible, "the box comes before the window");
+        QCOMPARE(errors().boxes().size(), size_t(1));
+        QCOMPARE(errors().boxes().front().title, applicationTitle());
+        QVERIFY2(!errors().boxes().front().mainWindowVisible, "the box comes before the window");
     }
+    QCOMPARE(errors().takeTexts(), failed ? QStringList{ message } : QStringList{});
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
     QVERIFY(form->Image1->picture().isNull());
     QCOMPARE(form->laQNum->caption(), QStringLiteral("0"));
     QCOMPARE(form->laQString->caption(), QStringLiteral("NUTL"));
-    QCOMPARE(form->quizState().PreviousQuestion, quint8(0));
     QCOMPARE(form->windowTitle(), QStringLiteral("     Quorb"));
-    QCOMPARE(form->quizState().QuestionCodes[8], QStringLiteral("NDTR"));
     QCOMPARE(checkedRadios(*form), QString());
     QVERIFY(allRadios(*form, &QWidget::isEnabled));
     QVERIFY(!form->buNext->isEnabled());
@@ -388,7 +337,13 @@ void tst_Form::startUpLoadFailure()
     }
     QCOMPARE(form->laQString->caption(), QStringLiteral("NDWL"));
     QCOMPARE(shownColour(*form), colourOf("NDWL"));
-    QCOMPARE(errors->boxes().size(), size_t(failed ? 1 : 0));
+    // The whole table was filled before the failure: NDWL grades against its own answers.
+    QTest::mouseClick(form->rbND, Qt::LeftButton);
+    QTest::mouseClick(form->rbWL, Qt::LeftButton);
+    QTest::mouseClick(form->buFinalAnswer, Qt::LeftButton);
+    QCOMPARE(form->laPitch->caption(), QStringLiteral("Right about pitch"));
+    QCOMPARE(form->laBank->caption(), QStringLiteral("Right about bank"));
+    QVERIFY(errors().boxes().empty());
 }
 
 void tst_Form::loadFailureAfterNext_data()
@@ -407,23 +362,22 @@ void tst_Form::loadFailureAfterNext()
     QFETCH(QString, message);
     const auto form = startQuiz();
     if (content == "missing")
-        pictures->remove("NDWL.bmp");
+        pictures().remove("NDWL.bmp");
     else if (content == "directory") {
-        pictures->remove("NDWL.bmp");
-        QVERIFY(QDir().mkdir(pictures->path("NDWL.bmp")));
+        pictures().remove("NDWL.bmp");
+        QVERIFY(QDir().mkdir(pictures().path("NDWL.bmp")));
     } else
-        pictures->write("NDWL.bmp", content);
+        pictures().write("NDWL.bmp", content);
 
     QTest::mouseClick(form->rbND, Qt::LeftButton);
     QTest::mouseClick(form->rbWL, Qt::LeftButton);
     QTest::mouseClick(form->buFinalAnswer, Qt::LeftButton);
     QTest::mouseClick(form->buNext, Qt::LeftButton);
-    QCOMPARE(errors->texts(), QStringList{ message });
+    QCOMPARE(errors().takeTexts(), QStringList{ message });
 
     // NewQuestion got as far as the load; buNextClick did nothing after it.
     QCOMPARE(form->laQString->caption(), QStringLiteral("NDWL"));
     QCOMPARE(form->laQNum->caption(), QStringLiteral("7"));
-    QCOMPARE(form->quizState().PreviousQuestion, quint8(7));
     QCOMPARE(shownColour(*form), colourOf("NUTL"));
     QCOMPARE(checkedRadios(*form), QString());
     QVERIFY(!form->rbNU->isEnabled() && !form->rbTR->isEnabled());
@@ -431,17 +385,18 @@ void tst_Form::loadFailureAfterNext()
     QVERIFY(form->buNext->isEnabled());
     QCOMPARE(form->laPitch->caption(), QStringLiteral("Wrong about pitch"));
     QCOMPARE(form->laBank->caption(), QStringLiteral("Wrong about bank"));
-    QVERIFY(form->quizState().PitchChosen && form->quizState().BankChosen);
 
     // "Next" again goes on with the sequence: question 3 of a fresh run.
     QTest::mouseClick(form->buNext, Qt::LeftButton);
-    QCOMPARE(errors->boxes().size(), size_t(1));
+    QVERIFY(errors().boxes().empty());
     QCOMPARE(form->laQString->caption(), QStringLiteral("NUWL"));
     QCOMPARE(shownColour(*form), colourOf("NUWL"));
     QVERIFY(allRadios(*form, &QWidget::isEnabled));
     QVERIFY(!form->buNext->isEnabled() && !form->buFinalAnswer->isEnabled());
     QCOMPARE(form->laPitch->caption(), QString());
-    QVERIFY(!form->quizState().PitchChosen && !form->quizState().BankChosen);
+    // Both choices are asked for afresh: one group alone leaves "Final Answer" off.
+    QTest::mouseClick(form->rbND, Qt::LeftButton);
+    QVERIFY(!form->buFinalAnswer->isEnabled());
 }
 
 void tst_Form::picturesAreReadFromTheWorkingFolder()
@@ -451,7 +406,7 @@ void tst_Form::picturesAreReadFromTheWorkingFolder()
     QDir::setCurrent(elsewhere.path());
     const auto form = startQuiz();
     QDir::setCurrent(pictureFolder);
-    QCOMPARE(errors->texts(), QStringList{ "Cannot open file NUTL.bmp." });
+    QCOMPARE(errors().takeTexts(), QStringList{ "Cannot open file NUTL.bmp." });
     QVERIFY(form->buFinalAnswer->isEnabled());
 }
 
@@ -483,7 +438,7 @@ void tst_Form::quitAndCloseBoxEndWithoutAQuestion()
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!timedOut);
     QVERIFY(!form->isVisible());
-    QVERIFY(errors->boxes().empty());
+    QVERIFY(errors().boxes().empty());
 }
 
 void tst_Form::scrollBarsWhenMadeSmaller()

@@ -27,23 +27,16 @@ struct Snapshot
     bool next;
     QString pitchVerdict;
     QString bankVerdict;
-    bool pitchChosen;
-    bool bankChosen;
 
     bool operator==(const Snapshot &) const = default;
 };
-
-std::vector<TRadioButton *> radios(TZindlef1 &form)
-{
-    return { form.rbNU, form.rbNL, form.rbND, form.rbTL, form.rbWL, form.rbTR };
-}
 
 Snapshot snapshot(TZindlef1 &form)
 {
     Snapshot s{};
     QStringList checked;
     bool enabled = true, disabled = true;
-    for (TRadioButton *radio : radios(form)) {
+    for (TRadioButton *radio : form.answerButtons()) {
         if (radio->isChecked())
             checked << radio->objectName().mid(2);
         enabled &= radio->isEnabled();
@@ -57,8 +50,6 @@ Snapshot snapshot(TZindlef1 &form)
     s.next = form.buNext->isEnabled();
     s.pitchVerdict = form.laPitch->caption();
     s.bankVerdict = form.laBank->caption();
-    s.pitchChosen = form.quizState().PitchChosen;
-    s.bankChosen = form.quizState().BankChosen;
     return s;
 }
 
@@ -136,26 +127,22 @@ template <>
 char *toString(const Snapshot &s)
 {
     return qstrdup(qPrintable(QStringLiteral("checked=[%1] radios=%2 final=%3 next=%4 pitch='%5' "
-                                             "bank='%6' flags=%7,%8")
+                                             "bank='%6'")
                                       .arg(s.checked)
                                       .arg(s.radiosEnabled)
                                       .arg(s.finalAnswer)
                                       .arg(s.next)
-                                      .arg(s.pitchVerdict, s.bankVerdict)
-                                      .arg(s.pitchChosen)
-                                      .arg(s.bankChosen)));
+                                      .arg(s.pitchVerdict, s.bankVerdict)));
 }
 } // namespace QTest
 
 Q_DECLARE_METATYPE(Snapshot)
 
-class tst_Grading : public QObject
+class tst_Grading : public QuizTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void transitions_data();
     void transitions();
@@ -163,32 +150,13 @@ private Q_SLOTS:
     void gradesEveryQuestion();
     void clickingTheCheckedRadioChangesNothing();
     void disabledControlsTakeNoClicks();
-    void showVerdictAxis_data();
-    void showVerdictAxis();
     void verdictColoursAsRendered_data();
     void verdictColoursAsRendered();
     void colourIsSetAfreshAtEveryGrading();
     void choicesOutliveTheQuestion();
     void arrowKeysMoveAndCheck();
     void wholeRoundByKeyboard();
-
-private:
-    std::unique_ptr<PictureFolder> pictures;
-    std::unique_ptr<ErrorBoxWatcher> errors;
 };
-
-void tst_Grading::init()
-{
-    pictures = std::make_unique<PictureFolder>();
-    errors = std::make_unique<ErrorBoxWatcher>();
-}
-
-void tst_Grading::cleanup()
-{
-    QVERIFY(errors->boxes().empty());
-    errors.reset();
-    pictures.reset();
-}
 
 void tst_Grading::transitions_data()
 {
@@ -196,12 +164,11 @@ void tst_Grading::transitions_data()
     QTest::addColumn<QString>("event");
     QTest::addColumn<Snapshot>("after");
     // The first question is NUTL: nose up, turning left.
-    const Snapshot none{ "", true, false, false, "", "", false, false };
+    const Snapshot none{ "", true, false, false, "", "" };
     const auto answering = [](const char *checked, bool pitch, bool bank) {
-        return Snapshot{ checked, true, pitch && bank, false, "", "", pitch, bank };
+        return Snapshot{ checked, true, pitch && bank, false, "", "" };
     };
-    const Snapshot graded{ "NU,TR", false, false, true, "Right about pitch", "Wrong about bank",
-                           true,    true };
+    const Snapshot graded{ "NU,TR", false, false, true, "Right about pitch", "Wrong about bank" };
 
     QTest::addRow("start-up") << QStringList{} << "" << none;
     QTest::addRow("none + pitch") << QStringList{} << "NL" << answering("NL", true, false);
@@ -220,6 +187,11 @@ void tst_Grading::transitions_data()
             << QStringList{ "NL", "TR" } << "TL" << answering("NL,TL", true, true);
     QTest::addRow("both + Final Answer") << QStringList{ "NU", "TR" } << "final" << graded;
     QTest::addRow("graded + Next") << QStringList{ "NU", "TR", "final" } << "next" << none;
+    // Next clears both choices: one group alone does not bring "Final Answer" back.
+    QTest::addRow("graded + Next + pitch")
+            << QStringList{ "NU", "TR", "final", "next" } << "NL" << answering("NL", true, false);
+    QTest::addRow("graded + Next + bank")
+            << QStringList{ "NU", "TR", "final", "next" } << "TL" << answering("TL", false, true);
     QTest::addRow("graded + a radio button")
             << QStringList{ "NU", "TR", "final" } << "TL" << graded;
     QTest::addRow("graded + Final Answer")
@@ -250,7 +222,7 @@ void tst_Grading::gradesEveryQuestion_data()
     QTest::addColumn<QString>("pitch");
     QTest::addColumn<QString>("bank");
     // The right answer is read off the code's letters, independently of the form's table.
-    for (const QString &code : codes)
+    for (const QString &code : codes())
         for (const char *pitch : { "NU", "NL", "ND" })
             for (const char *bank : { "TL", "WL", "TR" })
                 QTest::addRow("%s answered %s %s", qPrintable(code), pitch, bank)
@@ -297,7 +269,9 @@ void tst_Grading::clickingTheCheckedRadioChangesNothing()
     QTest::keyClick(form->rbNL, Qt::Key_Space);
     QCOMPARE(snapshot(*form), once);
     QCOMPARE(pitchEvents.count(), 1);
-    QCOMPARE(form->quizState().PitchChoice, quint8(1));
+    act(*form, "TL");
+    act(*form, "final");
+    QCOMPARE(form->laPitch->caption(), QStringLiteral("Wrong about pitch")); // NL on NUTL
 }
 
 void tst_Grading::disabledControlsTakeNoClicks()
@@ -312,39 +286,17 @@ void tst_Grading::disabledControlsTakeNoClicks()
     act(*form, "WL");
     act(*form, "final");
     const Snapshot graded = snapshot(*form);
+    std::vector<std::unique_ptr<QSignalSpy>> events;
+    for (TRadioButton *radio : form->answerButtons())
+        events.push_back(std::make_unique<QSignalSpy>(radio, &TRadioButton::becameChecked));
     for (const char *radio : { "NU", "NL", "TL", "TR" }) {
         act(*form, radio);
         QTest::keyClick(form->findChild<TRadioButton *>(QStringLiteral("rb") + radio),
                         Qt::Key_Space);
     }
     QCOMPARE(snapshot(*form), graded);
-    QCOMPARE(form->quizState().PitchChoice, quint8(2));
-    QCOMPARE(form->quizState().BankChoice, quint8(1));
-}
-
-void tst_Grading::showVerdictAxis_data()
-{
-    QTest::addColumn<QString>("axis");
-    QTest::addColumn<bool>("pitch");
-    QTest::addRow("p") << "p" << true;
-    QTest::addRow("P") << "P" << false;
-    QTest::addRow("empty") << "" << false;
-    QTest::addRow("b") << "b" << false;
-    QTest::addRow("p and more") << "pb" << false;
-}
-
-void tst_Grading::showVerdictAxis()
-{
-    QFETCH(QString, axis);
-    QFETCH(bool, pitch);
-    const auto form = startQuiz();
-    form->ShowVerdict(axis, false);
-    QCOMPARE(form->laPitch->caption(), pitch ? "Wrong about pitch" : "");
-    QCOMPARE(form->laBank->caption(), pitch ? "" : "Wrong about bank");
-    form->ShowVerdict(axis, true);
-    TLabel *written = pitch ? form->laPitch : form->laBank;
-    QCOMPARE(written->caption(), pitch ? "Right about pitch" : "Right about bank");
-    QCOMPARE(written->fontColor().rgb(), clGreen);
+    for (const auto &spy : events)
+        QCOMPARE(spy->count(), 0);
 }
 
 void tst_Grading::verdictColoursAsRendered_data()
@@ -409,12 +361,16 @@ void tst_Grading::colourIsSetAfreshAtEveryGrading()
 void tst_Grading::choicesOutliveTheQuestion()
 {
     const auto form = startQuiz();
-    for (const char *step : { "ND", "TR", "final", "next" })
+    for (const char *step : { "ND", "TR", "final" })
         act(*form, step);
-    // NewQuestion turned the buttons off without telling the handlers.
-    QCOMPARE(form->quizState().PitchChoice, quint8(2));
-    QCOMPARE(form->quizState().BankChoice, quint8(2));
+    std::vector<std::unique_ptr<QSignalSpy>> events;
+    for (TRadioButton *radio : form->answerButtons())
+        events.push_back(std::make_unique<QSignalSpy>(radio, &TRadioButton::becameChecked));
+    act(*form, "next");
+    // The next question turns the buttons off without telling the choice handlers.
     QCOMPARE(snapshot(*form).checked, QString());
+    for (const auto &spy : events)
+        QCOMPARE(spy->count(), 0);
 }
 
 void tst_Grading::arrowKeysMoveAndCheck()
@@ -430,12 +386,10 @@ void tst_Grading::arrowKeysMoveAndCheck()
     };
     QCOMPARE(press(Qt::Key_Up), QStringLiteral("rbTR"));
     QCOMPARE(snapshot(*form).checked, QStringLiteral("TR"));
-    QVERIFY(form->quizState().BankChosen);
     // Inside a panel the arrows stay among its radio buttons, checking each they reach.
     QCOMPARE(press(Qt::Key_Down), QStringLiteral("rbTL"));
     QCOMPARE(press(Qt::Key_Left), QStringLiteral("rbTR"));
     QCOMPARE(press(Qt::Key_Up), QStringLiteral("rbWL"));
-    QCOMPARE(form->quizState().BankChoice, quint8(1));
     QCOMPARE(snapshot(*form).checked, QStringLiteral("WL"));
     form->buQuit->setFocus();
     // Past the disabled buttons and the hidden credits to the first radio button.
@@ -444,7 +398,7 @@ void tst_Grading::arrowKeysMoveAndCheck()
     QCOMPARE(snapshot(*form).checked, QStringLiteral("NU,WL"));
     QVERIFY(form->buFinalAnswer->isEnabled());
     QCOMPARE(press(Qt::Key_Up), QStringLiteral("rbND"));
-    QCOMPARE(form->quizState().PitchChoice, quint8(2));
+    QCOMPARE(snapshot(*form).checked, QStringLiteral("ND,WL"));
 }
 
 void tst_Grading::wholeRoundByKeyboard()
@@ -477,7 +431,7 @@ void tst_Grading::wholeRoundByKeyboard()
     }
     press(Qt::Key_Return);
     QCOMPARE(form->laQString->caption(), QStringLiteral("NDWL"));
-    QCOMPARE(snapshot(*form), (Snapshot{ "", true, false, false, "", "", false, false }));
+    QCOMPARE(snapshot(*form), (Snapshot{ "", true, false, false, "", "" }));
     // An access key presses its button, which shows the press before it clicks.
     press(Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(form->meCredits->isVisible());

@@ -13,33 +13,14 @@
 using namespace fixture;
 
 // Run with QT_SCALE_FACTOR=2: the window and its controls scale together.
-class tst_HighDpi : public QObject
+class tst_HighDpi : public QuizTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
     void everythingScalesTogether();
     void pictureStaysSharp();
-
-private:
-    std::unique_ptr<PictureFolder> pictures;
-    std::unique_ptr<ErrorBoxWatcher> errors;
 };
-
-void tst_HighDpi::init()
-{
-    pictures = std::make_unique<PictureFolder>();
-    errors = std::make_unique<ErrorBoxWatcher>();
-}
-
-void tst_HighDpi::cleanup()
-{
-    QVERIFY(errors->boxes().empty());
-    errors.reset();
-    pictures.reset();
-}
 
 void tst_HighDpi::everythingScalesTogether()
 {
@@ -71,7 +52,7 @@ void tst_HighDpi::pictureStaysSharp()
     for (int x = 0; x < stripes.width(); ++x)
         for (int y = 0; y < stripes.height(); ++y)
             stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    QVERIFY(stripes.save(pictures->path("NUTL.bmp"), "BMP"));
+    QVERIFY(stripes.save(pictures().path("NUTL.bmp"), "BMP"));
     const auto form = startQuiz();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));

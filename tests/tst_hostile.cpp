@@ -18,34 +18,16 @@ using namespace fixture;
 Q_DECLARE_METATYPE(fixture::HostileFile)
 
 // Whatever lies where a picture should be, the quiz reports it and goes on.
-class tst_Hostile : public QObject
+class tst_Hostile : public QuizTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void quizRunsOnAfterAHostileFile_data();
     void quizRunsOnAfterAHostileFile();
     void filesAreReadAnewAtEveryDraw();
-
-private:
-    std::unique_ptr<PictureFolder> pictures;
-    std::unique_ptr<ErrorBoxWatcher> errors;
 };
-
-void tst_Hostile::init()
-{
-    pictures = std::make_unique<PictureFolder>();
-    errors = std::make_unique<ErrorBoxWatcher>();
-}
-
-void tst_Hostile::cleanup()
-{
-    errors.reset();
-    pictures.reset();
-}
 
 void tst_Hostile::quizRunsOnAfterAHostileFile_data()
 {
@@ -60,13 +42,14 @@ void tst_Hostile::quizRunsOnAfterAHostileFile()
     const auto form = startQuiz();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    plant(file, pictures->path("NDWL.bmp")); // the second question's picture
+    plant(file, pictures().path("NDWL.bmp")); // the second question's picture
 
     QElapsedTimer clock;
     clock.start();
     answerAndGoOn(*form);
     QVERIFY2(clock.elapsed() < 1000, "the error comes at once");
-    QCOMPARE(errors->texts(), QStringList{ platform::errorBoxText(file.message.arg("NDWL.bmp")) });
+    QCOMPARE(errors().takeTexts(),
+             QStringList{ platform::errorBoxText(file.message.arg("NDWL.bmp")) });
 
     // The previous picture and verdicts stay; only "Next" goes on.
     QCOMPARE(shownColour(*form), colourOf("NUTL"));
@@ -77,7 +60,7 @@ void tst_Hostile::quizRunsOnAfterAHostileFile()
     QVERIFY(form->isVisible());
 
     QTest::mouseClick(form->buNext, Qt::LeftButton);
-    QCOMPARE(errors->boxes().size(), size_t(1));
+    QVERIFY(errors().boxes().empty());
     QCOMPARE(form->laQString->caption(), QStringLiteral("NUWL"));
     QCOMPARE(shownColour(*form), colourOf("NUWL"));
     QVERIFY(form->rbNU->isEnabled());
@@ -91,15 +74,15 @@ void tst_Hostile::filesAreReadAnewAtEveryDraw()
         answerAndGoOn(*form);
     QCOMPARE(form->laQString->caption(), QStringLiteral("NUTR"));
     QCOMPARE(shownColour(*form), colourOf("NUTR"));
-    writeBitmap(pictures->path("NUTR.bmp"), QSize(3, 3), QColor(1, 2, 3));
-    pictures->remove("NUWL.bmp");
+    writeBitmap(pictures().path("NUTR.bmp"), QSize(3, 3), QColor(1, 2, 3));
+    pictures().remove("NUWL.bmp");
     answerAndGoOn(*form);
     answerAndGoOn(*form);
     QCOMPARE(form->laQString->caption(), QStringLiteral("NUTR"));
     QCOMPARE(shownColour(*form), QColor(1, 2, 3));
-    QVERIFY(errors->boxes().empty());
+    QVERIFY(errors().boxes().empty());
     answerAndGoOn(*form);
-    QCOMPARE(errors->texts(), QStringList{ "Cannot open file NUWL.bmp." });
+    QCOMPARE(errors().takeTexts(), QStringList{ "Cannot open file NUWL.bmp." });
 }
 
 QTEST_MAIN(tst_Hostile)

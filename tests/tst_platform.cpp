@@ -150,10 +150,10 @@ void tst_Platform::dispatchSkipsTheRestAndRunsOn()
         steps << "after";
     });
     QCOMPARE(steps, QStringList{ "before" });
-    QCOMPARE(watcher.texts(), QStringList{ shown });
+    QCOMPARE(watcher.takeTexts(), QStringList{ shown });
     dispatch([&] { steps << "next handler"; });
     QCOMPARE(steps, (QStringList{ "before", "next handler" }));
-    QCOMPARE(watcher.boxes().size(), size_t(1));
+    QVERIFY(watcher.boxes().empty());
 }
 
 // A handler bound the way the form binds its handlers.
@@ -179,7 +179,7 @@ void tst_Platform::failingClickHandler()
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(form.runs, 2);
-    QCOMPARE(watcher.texts(),
+    QCOMPARE(watcher.takeTexts(),
              (QStringList{ "Cannot open file NDWL.bmp.", "Cannot open file NDWL.bmp." }));
     QVERIFY(window.isVisible());
 }

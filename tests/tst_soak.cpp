@@ -54,7 +54,7 @@ void tst_Soak::memoryStaysFlat()
             : 100000;
     const PictureFolder pictures;
     // Pictures of the enlarged size, so that a leak of one per question would show.
-    for (const QString &code : codes)
+    for (const QString &code : codes())
         writeBitmap(pictures.path(code + ".bmp"), QSize(529, 497), colourOf(code));
     const ErrorBoxWatcher errors;
     const auto form = startQuiz();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "QuizFixture.h"
+#include "Attitudes.h"
 #include "CompactLayout.h"
 #include "EnlargedLayout.h"
 #include "Quorbu1.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace fixture {
 
@@ -26,9 +29,17 @@ const FormLayout &layoutUnderTest()
     return layoutName() == QStringLiteral("enlarged") ? enlargedLayout() : compactLayout();
 }
 
+QStringList codes()
+{
+    QStringList all;
+    for (int i = 0; i < attitudes::attitudeCount; ++i)
+        all << attitudes::codeAt(i);
+    return all;
+}
+
 QColor colourOf(const QString &code)
 {
-    const int index = int(codes.indexOf(code));
+    const int index = int(codes().indexOf(code));
     return QColor::fromRgb(QColor::fromHsv(index * 40, 200, 80 + index * 20).rgb());
 }
 
@@ -41,7 +52,7 @@ void writeBitmap(const QString &path, QSize size, QColor colour)
 
 PictureFolder::PictureFolder() : m_previous(QDir::currentPath())
 {
-    for (const QString &code : codes)
+    for (const QString &code : codes())
         writeBitmap(m_dir.filePath(code + ".bmp"), QSize(20, 10), colourOf(code));
     QDir::setCurrent(m_dir.path());
 }
@@ -83,12 +94,28 @@ void ErrorBoxWatcher::poll()
     box->button(QMessageBox::Ok)->click();
 }
 
-QStringList ErrorBoxWatcher::texts() const
+QStringList ErrorBoxWatcher::takeTexts()
 {
     QStringList texts;
     for (const Box &box : m_boxes)
         texts << box.text;
+    m_boxes.clear();
     return texts;
+}
+
+void QuizTestCase::init()
+{
+    m_pictures = std::make_unique<PictureFolder>();
+    m_errors = std::make_unique<ErrorBoxWatcher>();
+}
+
+void QuizTestCase::cleanup()
+{
+    const QStringList unexpected = m_errors->takeTexts();
+    m_errors.reset();
+    m_pictures.reset();
+    QVERIFY2(unexpected.isEmpty(),
+             qPrintable(u"error boxes nobody expected: "_s + unexpected.join(u" | "_s)));
 }
 
 std::unique_ptr<TZindlef1> startQuiz()
@@ -101,6 +128,7 @@ void answerAndGoOn(TZindlef1 &form)
 {
     QTest::mouseClick(form.rbNU, Qt::LeftButton);
     QTest::mouseClick(form.rbTL, Qt::LeftButton);
+    QVERIFY(form.buFinalAnswer->isEnabled());
     QTest::mouseClick(form.buFinalAnswer, Qt::LeftButton);
     QTest::mouseClick(form.buNext, Qt::LeftButton);
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
@@ -25,8 +26,8 @@ namespace fixture {
 QString layoutName();
 const FormLayout &layoutUnderTest();
 
-inline const QStringList codes{ "NUTL", "NUWL", "NUTR", "NLTL", "NLWL",
-                                "NLTR", "NDTL", "NDWL", "NDTR" };
+// The nine codes in question order, from the program's own table.
+QStringList codes();
 
 // Each question's test picture is of one colour of its own.
 QColor colourOf(const QString &code);
@@ -64,12 +65,31 @@ public:
 
     ErrorBoxWatcher();
     const std::vector<Box> &boxes() const { return m_boxes; }
-    QStringList texts() const;
+    // The texts of the boxes shown so far; taking them marks them as expected.
+    QStringList takeTexts();
 
 private:
     void poll();
     QTimer m_timer;
     std::vector<Box> m_boxes;
+};
+
+// What every quiz test shares: a fresh picture folder and an error-box watcher for each
+// test function. A box the test did not take fails the test at its end.
+class QuizTestCase : public QObject
+{
+    Q_OBJECT
+protected:
+    PictureFolder &pictures() { return *m_pictures; }
+    ErrorBoxWatcher &errors() { return *m_errors; }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<PictureFolder> m_pictures;
+    std::unique_ptr<ErrorBoxWatcher> m_errors;
 };
 
 // A quiz window started the way the program starts it: a fresh generator, in the
