@@ -9,6 +9,7 @@
 #include "CompactLayout.h"
 #include "EnlargedLayout.h"
 #include "Quorbu1.h"
+#include "ResidentMemory.h"
 #include "TButton.h"
 #include "TImage.h"
 #include "TRadioButton.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-const QStringList codes{ "NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR" };
 const FormLayout *const layouts[] = { &compactLayout(), &enlargedLayout() };
 
 // The nine pictures as files of the enlarged picture's size at 24 bits.
@@ -37,10 +37,10 @@ class Pictures
 public:
     Pictures()
     {
-        for (int i = 0; i < codes.size(); ++i) {
+        for (int i = 0; i < attitudes::attitudeCount; ++i) {
             QImage picture =
                     attitude::draw(attitude::Pitch(i / 3), attitude::Bank(i % 3), QSize(529, 497));
-            picture.save(m_dir.filePath(codes[i] + ".bmp"), "BMP");
+            picture.save(m_dir.filePath(attitudes::pictureFileOf(attitudes::attitudeAt(i))), "BMP");
         }
         QDir::setCurrent(m_dir.path());
     }
@@ -168,13 +168,6 @@ public:
         }
     }
 };
-
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    statm.open(QIODevice::ReadOnly);
-    return statm.readAll().split(' ').value(1).toLong() * sysconf(_SC_PAGESIZE) / 1024;
-}
 
 } // namespace
 

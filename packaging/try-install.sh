@@ -21,4 +21,4 @@ DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q quorb
 for path in /usr/bin/Quorb /usr/bin/QuorbLarge /usr/share/quorb /usr/share/applications/org.example.Quorb.desktop; do
     [ ! -e "$path" ] || { echo "left behind: $path"; exit 1; }
 done
-echo "1 passed, 0 failed"
+echo "install check: passed"

@@ -31,7 +31,7 @@ void showErrorBox(const QString &message);
 // Runs one event handler. An error escaping it ends the handler there and is shown
 // in the error box; nothing propagates into Qt's event loop.
 template <typename Handler>
-void dispatch(Handler &&handler) noexcept
+void runHandler(Handler &&handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

@@ -7,11 +7,11 @@
 
 namespace platform {
 
-// A form's event handler: a member function run through dispatch().
+// A form's event handler: a member function run through runHandler().
 template <typename Form>
 auto handler(Form *form, void (Form::*method)())
 {
-    return [form, method] { dispatch([form, method] { (form->*method)(); }); };
+    return [form, method] { runHandler([form, method] { (form->*method)(); }); };
 }
 
 } // namespace platform

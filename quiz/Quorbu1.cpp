@@ -32,7 +32,7 @@ TZindlef1::TZindlef1(const FormLayout &layout)
 {
     createControls(layout);
     setOuterSize(layout.outerSize);
-    dispatch([this] { FormCreate(); });
+    runHandler([this] { FormCreate(); });
 }
 
 TZindlef1::~TZindlef1() = default;

@@ -135,7 +135,7 @@ void tst_Platform::dispatchSkipsTheRestAndRunsOn()
     QFETCH(QString, shown);
     fixture::ErrorBoxWatcher watcher;
     QStringList steps;
-    dispatch([&] {
+    runHandler([&] {
         steps << "before";
         switch (kind) {
         case 0:
@@ -151,7 +151,7 @@ void tst_Platform::dispatchSkipsTheRestAndRunsOn()
     });
     QCOMPARE(steps, QStringList{ "before" });
     QCOMPARE(watcher.takeTexts(), QStringList{ shown });
-    dispatch([&] { steps << "next handler"; });
+    runHandler([&] { steps << "next handler"; });
     QCOMPARE(steps, (QStringList{ "before", "next handler" }));
     QVERIFY(watcher.boxes().empty());
 }

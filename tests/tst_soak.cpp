@@ -2,31 +2,22 @@
 // SPDX-License-Identifier: MIT
 
 #include "QuizFixture.h"
+#include "ResidentMemory.h"
 #include "Quorbu1.h"
 #include "TButton.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TRadioButton.h"
 
-#include <QFile>
 #include <QTest>
-
-#include <unistd.h>
 
 using namespace fixture;
 
 namespace {
 
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-}
-
-// One question from answer to the next picture painted.
+// One question from answer to the next picture painted. It presses the buttons through
+// click(), not simulated mouse events as fixture::answerAndGoOn does: 100,000 questions
+// of mouse events would take the soak far beyond its time.
 void cycle(TZindlef1 &form)
 {
     form.rbNL->click();
@@ -64,18 +55,18 @@ void tst_Soak::memoryStaysFlat()
     const int warmUp = qMin(1000, cycles / 10);
     for (int i = 0; i < warmUp; ++i)
         cycle(*form);
-    const qint64 before = residentBytes();
+    const long before = residentKiB();
     for (int i = warmUp; i < cycles; ++i)
         cycle(*form);
-    const qint64 after = residentBytes();
+    const long after = residentKiB();
     QVERIFY(errors.boxes().empty());
     QVERIFY(form->laPitch->caption().isEmpty());
-    qInfo("%d questions: resident %lld KiB before, %lld KiB after", cycles - warmUp, before / 1024,
-          after / 1024);
+    qInfo("%d questions: resident %ld KiB before, %ld KiB after", cycles - warmUp, before, after);
     // Under valgrind resident memory says nothing; there its own leak check speaks.
     if (qEnvironmentVariableIsSet("QUORB_SOAK_UNDER_VALGRIND"))
         return;
-    QVERIFY2(after - before <= 256 * 1024, "resident memory grew by more than 256 KiB");
+    QVERIFY(before > 0);
+    QVERIFY2(after - before <= 256, "resident memory grew by more than 256 KiB");
 }
 
 QTEST_MAIN(tst_Soak)
