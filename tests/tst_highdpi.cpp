@@ -28,8 +28,10 @@ void tst_HighDpi::everythingScalesTogether()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->devicePixelRatioF(), 2.0);
-    QCOMPARE(form->frameGeometry().size(), layoutUnderTest().outerSize);
-    QCOMPARE(form->buQuit->geometry(), layoutUnderTest().buQuit);
+    // Places and sizes stay in device-independent pixels: the layout's own numbers.
+    const bool enlarged = layoutName() == "enlarged";
+    QCOMPARE(form->frameGeometry().size(), enlarged ? QSize(860, 719) : QSize(561, 505));
+    QCOMPARE(form->buQuit->geometry(), enlarged ? QRect(744, 32, 75, 25) : QRect(440, 16, 75, 25));
     const QImage window = form->client()->grab().toImage();
     QCOMPARE(window.size(), form->client()->size() * 2);
     // Controls keep their places: no two windowed controls overlap.
@@ -38,9 +40,23 @@ void tst_HighDpi::everythingScalesTogether()
     for (QWidget *a : controls)
         for (QWidget *b : controls)
             QVERIFY(a == b || !a->geometry().intersects(b->geometry()));
-    // Text is drawn at the device's resolution: a caption's glyphs take twice the pixels.
-    const QImage quit = form->buQuit->grab().toImage();
+    // Text is drawn at the device's resolution, not drawn at 96 dpi and doubled: in a
+    // doubled caption every device pixel row would repeat the one above it.
+    const QImage quit = form->buQuit->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(quit.size(), QSize(150, 50));
+    const QRect caption(20, 10, 110, 30); // inside the button's bevel
+    int inkRows = 0, rowsUnlikeTheirTwin = 0;
+    for (int y = caption.top(); y < caption.bottom(); y += 2) {
+        bool ink = false, unlike = false;
+        for (int x = caption.left(); x <= caption.right(); ++x) {
+            ink |= qGray(quit.pixel(x, y)) < 128 || qGray(quit.pixel(x, y + 1)) < 128;
+            unlike |= qAbs(qGray(quit.pixel(x, y)) - qGray(quit.pixel(x, y + 1))) > 40;
+        }
+        inkRows += ink;
+        rowsUnlikeTheirTwin += ink && unlike;
+    }
+    QVERIFY2(inkRows >= 5, "the caption has ink");
+    QVERIFY2(rowsUnlikeTheirTwin * 2 > inkRows, "the caption is drawn at device resolution");
 }
 
 void tst_HighDpi::pictureStaysSharp()

@@ -26,8 +26,8 @@ private Q_SLOTS:
     void fullStop_data();
     void fullStop();
     void errorBox();
-    void dispatchSkipsTheRestAndRunsOn_data();
-    void dispatchSkipsTheRestAndRunsOn();
+    void handlerErrorSkipsTheRestAndRunsOn_data();
+    void handlerErrorSkipsTheRestAndRunsOn();
     void failingClickHandler();
     void pictureFillsTheControl();
     void emptyPictureShowsNothing();
@@ -119,7 +119,7 @@ void tst_Platform::errorBox()
     QVERIFY(box.modal);
 }
 
-void tst_Platform::dispatchSkipsTheRestAndRunsOn_data()
+void tst_Platform::handlerErrorSkipsTheRestAndRunsOn_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("shown");
@@ -129,7 +129,7 @@ void tst_Platform::dispatchSkipsTheRestAndRunsOn_data()
     QTest::addRow("anything else") << 3 << "";
 }
 
-void tst_Platform::dispatchSkipsTheRestAndRunsOn()
+void tst_Platform::handlerErrorSkipsTheRestAndRunsOn()
 {
     QFETCH(int, kind);
     QFETCH(QString, shown);
