@@ -25,8 +25,8 @@ protected:
 
 private:
     QImage m_picture;
-    QImage m_stretched; // the picture at the control's size in device pixels, made once per picture
-            // and size
+    // The picture at the control's size in device pixels, made once per picture and size.
+    QImage m_stretched;
 };
 
 } // namespace platform

@@ -238,10 +238,7 @@ void tst_Credits::notices()
         before << notice->caption();
     }
     for (int i = 0; i < 3; ++i) {
-        QTest::mouseClick(form->rbNU, Qt::LeftButton);
-        QTest::mouseClick(form->rbTL, Qt::LeftButton);
-        QTest::mouseClick(form->buFinalAnswer, Qt::LeftButton);
-        QTest::mouseClick(form->buNext, Qt::LeftButton);
+        answerAndGoOn(*form);
         QTest::mouseClick(form->buCredits, Qt::LeftButton);
     }
     QStringList after;

@@ -25,7 +25,7 @@ namespace {
 QString checkedRadios(TZindlef1 &form)
 {
     QStringList names;
-    for (TRadioButton *radio : { form.rbNU, form.rbNL, form.rbND, form.rbTL, form.rbWL, form.rbTR })
+    for (TRadioButton *radio : form.answerButtons())
         if (radio->isChecked())
             names << radio->objectName();
     return names.join(u',');
@@ -33,7 +33,7 @@ QString checkedRadios(TZindlef1 &form)
 
 bool allRadios(TZindlef1 &form, bool (QWidget::*test)() const)
 {
-    for (TRadioButton *radio : { form.rbNU, form.rbNL, form.rbND, form.rbTL, form.rbWL, form.rbTR })
+    for (TRadioButton *radio : form.answerButtons())
         if (!(radio->*test)())
             return false;
     return true;

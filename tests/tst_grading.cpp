@@ -237,10 +237,7 @@ void tst_Grading::gradesEveryQuestion()
     const auto form = startQuiz();
     for (int guard = 0; form->laQString->caption() != code; ++guard) {
         QVERIFY2(guard < 60, "question never drawn");
-        act(*form, "NU");
-        act(*form, "TL");
-        act(*form, "final");
-        act(*form, "next");
+        answerAndGoOn(*form);
     }
     // A first choice, then the final one: grading uses the last selection of each group.
     act(*form, pitch == "NU" ? "ND" : "NU");
