@@ -32,6 +32,8 @@ if "QUORB_HEARD_SESSION" not in os.environ:
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
 BIN_DIR, OUTPUT_DIR = (os.path.abspath(a) for a in sys.argv[1:3])
+# Stopped from outside (a test timeout): still stop everything started.
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 CODES = ["NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR"]
 # Orca refuses to start while another Orca of the same user runs: runs of this suite take turns.
 ORCA_LOCK = "/tmp/quorb-orca.lock"
@@ -265,9 +267,12 @@ class Quiz:
             raise AssertionError("exit code %d" % code)
 
 
-def no_answer_given(spoken, codes_shown):
-    """Nothing spoken names a question's code, or its index the way the hidden label holds it."""
+def no_answer_given(spoken, allowed):
+    """Nothing spoken names a question's code, or its index the way the hidden label holds
+    it; only the error box may name the picture file it could not read."""
     for utterance in spoken:
+        if utterance in allowed:
+            continue
         for code in CODES:
             if code in utterance.upper().replace(" ", ""):
                 raise AssertionError("Orca gave the answer away: %r" % utterance)
@@ -326,9 +331,14 @@ def tab_to(quiz, orca, utterance):
 
 def read_window(quiz, orca):
     """Orca's "speak entire window" (the keypad's plus, twice): the picture by its name."""
+    before = len(orca.since_mark())
     x("xdotool", "key", "--delay", "120", "KP_Add", "KP_Add")
-    orca.heard("Attitude picture", lambda u: "Attitude picture" in u)
-    orca.quiet()
+    orca.heard("Attitude picture", lambda u: u == "Attitude picture")
+    orca.heard("the notices", lambda u: u.startswith("With thanks to"))
+    read = orca.since_mark()[before:]
+    stale = [u for u in read if "about pitch" in u or "about bank" in u]
+    if stale:
+        raise AssertionError("the window read after Next still holds a verdict: %r" % stale)
 
 
 def error_box_for_a_missing_picture(program, orca):
@@ -340,6 +350,7 @@ def error_box_for_a_missing_picture(program, orca):
     orca.heard("Quit push button")
     quiz.key("alt+q")
     quiz.ends()
+    return {"Cannot open file NUTL.bmp."}
 
 
 CHECKS = [round_by_keyboard, error_box_for_a_missing_picture]
@@ -377,7 +388,7 @@ def main():
     marker = ("QUORB_HEARD_HOME=" + home).encode()
 
     lock = open(ORCA_LOCK, "w")
-    wait_for("the other Orca run to end (%s)" % ORCA_LOCK, lambda: try_lock(lock), 300)
+    wait_for("the other Orca run to end (%s)" % ORCA_LOCK, lambda: try_lock(lock), 240)
     try:
         start(["Xvfb", ":" + display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
               ENV, "Xvfb")
@@ -423,9 +434,9 @@ def run_checks(orca):
             orca.begin()
             began = time.monotonic()
             try:
-                check_(program, orca)
+                allowed = check_(program, orca) or ()
                 orca.quiet(1.0)
-                no_answer_given(orca.since_mark(), CODES)
+                no_answer_given(orca.since_mark(), allowed)
                 passed += 1
                 print("PASS   %s (%.1f s)" % (name, time.monotonic() - began), flush=True)
             except Exception:
