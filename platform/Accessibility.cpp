@@ -21,12 +21,14 @@ bool isHidden(const QObject *object)
 }
 
 // What a screen reader is told at once. Screen readers speak an object of the
-// notification role when it shows; it lives beside the controls and holds no widget.
+// notification role when it shows. It is no widget, and the window owns it, so that the
+// controls' parent holds the controls alone; screen readers find it in that parent.
 class Announcement : public QObject
 {
     Q_OBJECT
 public:
-    explicit Announcement(QWidget *parent) : QObject(parent) { }
+    explicit Announcement(QWidget *holder) : QObject(holder->window()), holder(holder) { }
+    QWidget *const holder;
     QString message;
 };
 
@@ -52,7 +54,7 @@ public:
 
     QAccessibleInterface *parent() const override
     {
-        return QAccessible::queryAccessibleInterface(object()->parent());
+        return QAccessible::queryAccessibleInterface(announcement()->holder);
     }
 
     int childCount() const override { return 0; }
@@ -61,17 +63,21 @@ public:
 
     QRect rect() const override
     {
-        const auto *holder = static_cast<const QWidget *>(object()->parent());
-        return QRect(holder->mapToGlobal(QPoint(0, 0)), QSize());
+        return QRect(announcement()->holder->mapToGlobal(QPoint(0, 0)), QSize());
     }
 
 private:
-    QString message() const { return static_cast<const Announcement *>(object())->message; }
+    const Announcement *announcement() const { return static_cast<const Announcement *>(object()); }
+    QString message() const { return announcement()->message; }
 };
 
 Announcement *announcementOf(const QWidget *widget)
 {
-    return widget->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
+    for (Announcement *announcement :
+         widget->window()->findChildren<Announcement *>(QString(), Qt::FindDirectChildrenOnly))
+        if (announcement->holder == widget)
+            return announcement;
+    return nullptr;
 }
 
 QList<QObject *> listedChildren(const QWidget *widget)
