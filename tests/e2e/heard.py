@@ -304,8 +304,12 @@ def round_by_keyboard(program, orca):
     quiz.key("Tab", "Tab", "Tab")  # the bank choice, "&Quit", "Final Answer"
     orca.heard("Final Answer push button.")
     quiz.key("space")
-    # Both verdicts at once, wherever the focus went.
+    # Both verdicts at once, wherever the focus went, and last: nothing cuts them short.
     orca.heard("notification Right about pitch. Right about bank.")
+    orca.quiet()
+    after = orca.since_mark()[orca.seen:]
+    if after:
+        raise AssertionError("the verdicts were cut short by %r" % after)
     tab_to(quiz, orca, "Next push button.")
     quiz.key("space")
     orca.quiet()
