@@ -3,7 +3,9 @@
 
 #include "Accessibility.h"
 #include "TImage.h"
+#include "TPanel.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -18,18 +20,81 @@ bool isHidden(const QObject *object)
     return object->property(hiddenProperty).toBool();
 }
 
-QList<QWidget *> listedChildren(const QWidget *widget)
+// What a screen reader is told at once. Screen readers speak an object of the
+// notification role when it shows. It is no widget, and the window owns it, so that the
+// controls' parent holds the controls alone; screen readers find it in that parent.
+class Announcement : public QObject
 {
-    QList<QWidget *> children;
+    Q_OBJECT
+public:
+    explicit Announcement(QWidget *holder) : QObject(holder->window()), holder(holder) { }
+    QWidget *const holder;
+    QString message;
+};
+
+class AnnouncementInterface : public QAccessibleObject
+{
+public:
+    explicit AnnouncementInterface(Announcement *announcement) : QAccessibleObject(announcement) { }
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+
+    // Nothing of it is drawn: a reader that reviews the screen passes it by.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? message() : QString();
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(announcement()->holder);
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QRect rect() const override
+    {
+        return QRect(announcement()->holder->mapToGlobal(QPoint(0, 0)), QSize());
+    }
+
+private:
+    const Announcement *announcement() const { return static_cast<const Announcement *>(object()); }
+    QString message() const { return announcement()->message; }
+};
+
+Announcement *announcementOf(const QWidget *widget)
+{
+    for (Announcement *announcement :
+         widget->window()->findChildren<Announcement *>(QString(), Qt::FindDirectChildrenOnly))
+        if (announcement->holder == widget)
+            return announcement;
+    return nullptr;
+}
+
+QList<QObject *> listedChildren(const QWidget *widget)
+{
+    QList<QObject *> children;
     for (QObject *child : widget->children()) {
         auto *control = qobject_cast<QWidget *>(child);
         if (control && !control->isWindow() && !isHidden(control))
             children << control;
     }
+    if (Announcement *announcement = announcementOf(widget))
+        children << announcement;
     return children;
 }
 
-// A container whose hidden-from-assistive-technology children are left out.
+// A container that leaves out its hidden-from-assistive-technology children and lists
+// its announcement last.
 class FilteredContainer : public QAccessibleWidget
 {
 public:
@@ -39,7 +104,7 @@ public:
 
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QWidget *> children = listedChildren(widget());
+        const QList<QObject *> children = listedChildren(widget());
         if (index < 0 || index >= children.size())
             return nullptr;
         return QAccessible::queryAccessibleInterface(children.at(index));
@@ -49,17 +114,25 @@ public:
     {
         if (!child)
             return -1;
-        return int(listedChildren(widget()).indexOf(qobject_cast<QWidget *>(child->object())));
+        return int(listedChildren(widget()).indexOf(child->object()));
     }
 };
 
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
+    if (auto *announcement = qobject_cast<Announcement *>(object))
+        return new AnnouncementInterface(announcement);
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
     if (qobject_cast<TImage *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    // A panel is a group of controls, not a window: screen readers name the group
+    // when the focus enters it.
+    if (qobject_cast<TPanel *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (announcementOf(widget))
+        return new FilteredContainer(widget);
     for (const QObject *child : widget->children())
         if (isHidden(child))
             return new FilteredContainer(widget);
@@ -73,6 +146,25 @@ void hideFromAssistiveTechnology(QWidget *control)
     control->setProperty(hiddenProperty, true);
 }
 
+void announce(QWidget *control, const QString &message)
+{
+    QWidget *holder = control->parentWidget();
+    Announcement *announcement = announcementOf(holder);
+    if (!announcement) {
+        announcement = new Announcement(holder);
+        // An interface made for the holder before it held an announcement does not list it:
+        // let the next query make one that does.
+        QAccessibleInterface *listing = QAccessible::queryAccessibleInterface(holder);
+        if (listing->indexOfChild(QAccessible::queryAccessibleInterface(announcement)) < 0)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(listing));
+        QAccessibleEvent added(announcement, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&added);
+    }
+    announcement->message = message;
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
 void installAccessibility()
 {
     static const bool installed = [] {
@@ -83,3 +175,5 @@ void installAccessibility()
 }
 
 } // namespace platform
+
+#include "Accessibility.moc"

@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace platform {
@@ -10,7 +11,12 @@ namespace platform {
 // Keeps a control out of what screen readers read: its parent lists it among no children.
 void hideFromAssistiveTechnology(QWidget *control);
 
-// Makes pictures read as graphics and honours hideFromAssistiveTechnology(); idempotent.
+// Has screen readers speak a message at once, wherever the focus is: a notification
+// beside the control (a sibling in its parent) that shows with the message as its name.
+void announce(QWidget *control, const QString &message);
+
+// Makes pictures read as graphics and panels as groups, honours
+// hideFromAssistiveTechnology() and carries announce(); idempotent.
 void installAccessibility();
 
 } // namespace platform

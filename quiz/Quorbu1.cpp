@@ -216,6 +216,8 @@ void TZindlef1::buFinalAnswerClick()
     ShowVerdict(QStringLiteral("b"), verdict.bankRight);
     buFinalAnswer->setEnabled(false);
     buNext->setEnabled(true);
+    // The verdicts lie outside the tab order and the focus has moved on: have them spoken.
+    announce(laPitch, laPitch->caption() + QStringLiteral(". ") + laBank->caption());
 }
 
 void TZindlef1::ShowVerdict(const QString &axis, bool right)
@@ -231,6 +233,8 @@ void TZindlef1::buCreditsClick()
 {
     buHideCredits->show();
     meCredits->show();
+    // The panel opens without taking the focus: have its text spoken.
+    announce(meCredits, meCredits->lines().join(u'\n'));
 }
 
 void TZindlef1::buHideCreditsClick()

@@ -36,6 +36,22 @@ QList<Node> tree(QAccessibleInterface *root)
     return nodes;
 }
 
+// The notification beside the controls: what screen readers were last told to speak at once.
+QAccessibleInterface *notification(QWidget *holder)
+{
+    QAccessibleInterface *parent = QAccessible::queryAccessibleInterface(holder);
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->child(i)->role() == QAccessible::Notification)
+            return parent->child(i);
+    return nullptr;
+}
+
+QString announced(QWidget *holder)
+{
+    QAccessibleInterface *node = notification(holder);
+    return node ? node->text(QAccessible::Name) : QString();
+}
+
 const Node *find(const QList<Node> &nodes, const QObject *object)
 {
     for (const Node &node : nodes)
@@ -57,6 +73,10 @@ private Q_SLOTS:
     void controlsByRoleNameAndState();
     void pictureAndHiddenLabelsGiveNoAnswer();
     void verdictsAreReadable();
+    void verdictsAreAnnounced_data();
+    void verdictsAreAnnounced();
+    void nothingStaleOrTellingOnScreen();
+    void creditsAreAnnouncedWhenTheyOpen();
 
 private:
     std::unique_ptr<PictureFolder> pictures;
@@ -102,14 +122,13 @@ void tst_Accessibility::controlsByRoleNameAndState()
         { form->rbTL, QAccessible::RadioButton, "Turning Left", true },
         { form->rbWL, QAccessible::RadioButton, "No bank", true },
         { form->rbTR, QAccessible::RadioButton, "Turning Right", true },
-        { form->pa1, QAccessible::Pane, "Pitch", true },
-        { form->pa2, QAccessible::Pane, "Bank", true },
+        { form->pa1, QAccessible::Grouping, "Pitch", true },
+        { form->pa2, QAccessible::Grouping, "Bank", true },
     };
     for (const Expected &want : expected) {
         const Node *node = find(nodes, want.control);
         QVERIFY2(node, qPrintable(want.control->objectName()));
-        if (want.role != QAccessible::Pane)
-            QCOMPARE(node->role, want.role);
+        QCOMPARE(node->role, want.role);
         QCOMPARE(node->name, QString::fromUtf8(want.name));
         QCOMPARE(!node->state.disabled, want.enabled);
         QVERIFY(!node->state.invisible);
@@ -156,6 +175,80 @@ void tst_Accessibility::verdictsAreReadable()
     QCOMPARE(find(nodes, form->laPitch)->role, QAccessible::StaticText);
     QVERIFY(find(nodes, form->rbNU)->state.checked);
     QVERIFY(find(nodes, form->rbNU)->state.disabled);
+}
+
+void tst_Accessibility::verdictsAreAnnounced_data()
+{
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<QString>("heard");
+    // The first question is NUTL: nose up, turning left.
+    QTest::addRow("both right") << "rbNU"
+                                << "rbTL"
+                                << "Right about pitch. Right about bank";
+    QTest::addRow("both wrong") << "rbND"
+                                << "rbWL"
+                                << "Wrong about pitch. Wrong about bank";
+    QTest::addRow("pitch right only") << "rbNU"
+                                      << "rbTR"
+                                      << "Right about pitch. Wrong about bank";
+    QTest::addRow("bank right only") << "rbNL"
+                                     << "rbTL"
+                                     << "Wrong about pitch. Right about bank";
+}
+
+void tst_Accessibility::verdictsAreAnnounced()
+{
+    QFETCH(QString, pitch);
+    QFETCH(QString, bank);
+    QFETCH(QString, heard);
+    QWidget *client = form->client();
+    QTest::mouseClick(form->findChild<QWidget *>(pitch), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<QWidget *>(bank), Qt::LeftButton);
+    QVERIFY(announced(client).isEmpty());
+
+    QTest::mouseClick(form->buFinalAnswer, Qt::LeftButton);
+    QCOMPARE(announced(client), heard);
+    QCOMPARE(form->laPitch->caption() + QStringLiteral(". ") + form->laBank->caption(), heard);
+
+    // It is a node of the tree that screen readers walk, but nothing on the screen.
+    QAccessibleInterface *node = notification(client);
+    QAccessibleInterface *parent = QAccessible::queryAccessibleInterface(client);
+    QCOMPARE(node->parent(), parent);
+    QCOMPARE(parent->child(parent->indexOfChild(node)), node);
+    QVERIFY(node->state().invisible);
+    QVERIFY(node->rect().isEmpty());
+    QCOMPARE(node->childCount(), 0);
+}
+
+void tst_Accessibility::nothingStaleOrTellingOnScreen()
+{
+    QTest::mouseClick(form->rbNU, Qt::LeftButton);
+    QTest::mouseClick(form->rbTL, Qt::LeftButton);
+    QTest::mouseClick(form->buFinalAnswer, Qt::LeftButton);
+    QTest::mouseClick(form->buNext, Qt::LeftButton);
+    // A reader of the screen finds no verdict once "Next" has emptied the labels, and
+    // nothing names the question.
+    int visible = 0;
+    for (const Node &node : tree(QAccessible::queryAccessibleInterface(form.get()))) {
+        if (!node.state.invisible) {
+            ++visible;
+            QVERIFY2(!node.name.contains(QStringLiteral(" about ")), qPrintable(node.name));
+        }
+        for (const QString &code : codes)
+            QVERIFY2(!node.name.contains(code), qPrintable(node.name));
+    }
+    QVERIFY(visible > 10);
+}
+
+void tst_Accessibility::creditsAreAnnouncedWhenTheyOpen()
+{
+    QTest::mouseClick(form->buCredits, Qt::LeftButton);
+    QVERIFY(form->meCredits->isVisible());
+    const QString heard = announced(form->client());
+    QCOMPARE(heard, form->meCredits->lines().join(u'\n'));
+    QVERIFY(heard.contains(QStringLiteral("very helpful book:")));
+    QVERIFY(!form->meCredits->hasFocus());
 }
 
 QTEST_MAIN(tst_Accessibility)
