@@ -63,7 +63,7 @@ const Node *find(const QList<Node> &nodes, const QObject *object)
 } // namespace
 
 // What a screen reader reads of the window.
-class tst_Accessibility : public QObject
+class tst_Accessibility : public QuizTestCase
 {
     Q_OBJECT
 
@@ -79,15 +79,12 @@ private Q_SLOTS:
     void creditsAreAnnouncedWhenTheyOpen();
 
 private:
-    std::unique_ptr<PictureFolder> pictures;
-    std::unique_ptr<ErrorBoxWatcher> errors;
     std::unique_ptr<TZindlef1> form;
 };
 
 void tst_Accessibility::init()
 {
-    pictures = std::make_unique<PictureFolder>();
-    errors = std::make_unique<ErrorBoxWatcher>();
+    QuizTestCase::init();
     form = startQuiz();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -96,9 +93,7 @@ void tst_Accessibility::init()
 void tst_Accessibility::cleanup()
 {
     form.reset();
-    QVERIFY(errors->boxes().empty());
-    errors.reset();
-    pictures.reset();
+    QuizTestCase::cleanup();
 }
 
 void tst_Accessibility::controlsByRoleNameAndState()
@@ -235,7 +230,7 @@ void tst_Accessibility::nothingStaleOrTellingOnScreen()
             ++visible;
             QVERIFY2(!node.name.contains(QStringLiteral(" about ")), qPrintable(node.name));
         }
-        for (const QString &code : codes)
+        for (const QString &code : codes())
             QVERIFY2(!node.name.contains(code), qPrintable(node.name));
     }
     QVERIFY(visible > 10);

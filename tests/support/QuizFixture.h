@@ -83,7 +83,8 @@ protected:
     PictureFolder &pictures() { return *m_pictures; }
     ErrorBoxWatcher &errors() { return *m_errors; }
 
-private Q_SLOTS:
+    // A test class with set-up of its own declares init() and cleanup() and calls these.
+protected Q_SLOTS:
     void init();
     void cleanup();
 
