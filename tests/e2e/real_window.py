@@ -16,13 +16,15 @@ import sys
 import time
 import traceback
 
-from xsession import WINDOW_MANAGERS, XSession
+from expected import TITLE_BAR_BOXES
+from xsession import XSession
 from xwindow import Display, save_screenshot
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--wm", default="openbox", choices=sorted(WINDOW_MANAGERS))
+    # The window managers whose title bars the suite knows.
+    parser.add_argument("--wm", default="openbox", choices=sorted(TITLE_BAR_BOXES))
     parser.add_argument("--only", default=os.environ.get("QUORB_E2E_ONLY", ""))
     parser.add_argument("bin_dir")
     parser.add_argument("output_dir")

@@ -12,8 +12,8 @@ from xsession import wait_for
 
 def opened_in_place(quiz):
     """The frame at 10, 10 with the layout's outer size: where every restore must return."""
-    frame = quiz.frame()
-    check(frame == (10, 10) + quiz.layout["outer"], "frame %r, expected %r" % (frame, (10, 10) + quiz.layout["outer"]))
+    frame, expected = quiz.frame(), (10, 10) + quiz.layout["outer"]
+    check(frame == expected, "frame %r, expected %r" % (frame, expected))
     return frame
 
 
@@ -22,7 +22,8 @@ def controls_in_place(quiz):
     cx, cy, _, _ = quiz.client()
     for name, control in (("Quit", "buQuit"), ("Next", "buNext")):
         ex, ey, ew, eh = quiz.extents(quiz.node("push button", name))
-        check((ex - cx, ey - cy, ew, eh) == quiz.layout[control], "%s at %r" % (name, (ex - cx, ey - cy, ew, eh)))
+        place = (ex - cx, ey - cy, ew, eh)
+        check(place == quiz.layout[control], "%s at %r" % (name, place))
 
 
 def holds(what, test, seconds=0.6):
@@ -105,7 +106,8 @@ def user_resize_stands(suite, program):
     _, right, _, bottom = quiz.frame_extents()
     corner = (fx + fw - 1 - right // 2, fy + fh - 1 - bottom // 2)
     quiz.d.drag(corner, (corner[0] + 80, corner[1] + 60))
-    wait_for("the window made larger", lambda: quiz.client()[2] >= width + 40 and quiz.client()[3] >= height + 30)
+    wait_for("the window made larger",
+             lambda: quiz.client()[2] >= width + 40 and quiz.client()[3] >= height + 30)
     chosen = quiz.client()[2:]
     holds("the size the user chose", lambda: quiz.client()[2:] == chosen, 1.0)
     # Moved by its title bar: the size still stands, the window goes where it was put.

@@ -41,7 +41,7 @@ class Display:
         values = {}
         for line in self.run("xwininfo", "-id", str(window)).splitlines():
             key, _, value = line.strip().partition(":")
-            if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Map State"):
+            if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
                 values[key] = value.strip()
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
