@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Quorb developers
 # SPDX-License-Identifier: MIT
-"""A private desktop session: Xvfb on a display it picks itself, a window manager chosen
-by name, and, when asked, a D-Bus session bus with the AT-SPI bus on it. Every process
+"""A private desktop session: Xvfb on a display it picks itself, a D-Bus session bus, a
+window manager chosen by name and, when asked, the AT-SPI bus. Every process
 the session starts it stops again by its id, and each one is told to end should the
 process that started it die first.
 
@@ -159,7 +159,8 @@ class XSession:
             raise RuntimeError("the session bus did not start")
         env["DBUS_SESSION_BUS_ADDRESS"] = address
 
-        wm = self.start(WINDOW_MANAGERS[self.wm])
+        # The window manager stays off the accessibility bus, which is the programs' own.
+        wm = self.start(WINDOW_MANAGERS[self.wm], env=dict(env, NO_AT_BRIDGE="1"))
 
         def managed():
             if wm.poll() is not None:
@@ -180,7 +181,7 @@ def main():
     parser = argparse.ArgumentParser(description="Runs a command inside a fresh X session.")
     parser.add_argument("--wm", default="openbox", choices=sorted(WINDOW_MANAGERS))
     parser.add_argument("--screen", default="1280x1024", help="screen size, WxH")
-    parser.add_argument("--atspi", action="store_true", help="start a session bus and the AT-SPI bus")
+    parser.add_argument("--atspi", action="store_true", help="start the AT-SPI bus as well")
     parser.add_argument("command", nargs="+")
     arguments = parser.parse_args()
 
