@@ -16,9 +16,11 @@ import sys
 import time
 import traceback
 
-from expected import TITLE_BAR_BOXES
-from xsession import XSession
-from xwindow import Display, save_screenshot
+sys.dont_write_bytecode = True  # the suite's modules are read from the source tree; it stays clean
+
+from expected import TITLE_BAR_BOXES  # noqa: E402
+from xsession import XSession  # noqa: E402
+from xwindow import Display, save_screenshot  # noqa: E402
 
 
 def main():
