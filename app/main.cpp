@@ -8,7 +8,13 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    // The program takes no arguments: Qt gets the program's name alone, so that none of
+    // its own options (-reverse, -qwindowtitle, -platform ...) changes the window.
+    // Qt's environment variables still apply.
+    static char noName[] = "";
+    char *programOnly[] = { argc > 0 && argv[0] ? argv[0] : noName, nullptr };
+    int programOnlyCount = 1;
+    QApplication application(programOnlyCount, programOnly);
     TZindlef1 Zindlef1(programLayout());
     Zindlef1.show();
     application.exec();

@@ -64,7 +64,7 @@ TForm::TForm(QWidget *parent) : QScrollArea(parent)
 void TForm::setOuterSize(QSize outer)
 {
     m_outerSize = outer;
-    fitToFrame(frame());
+    fitToFrame();
 }
 
 QMargins TForm::frame() const
@@ -72,13 +72,25 @@ QMargins TForm::frame() const
     return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
-// The frame is known once the window manager has framed the window; until then the
-// client takes the whole outer size, as it does where there is no frame at all. Only a
-// new frame refits, so the user's own resizing stands.
-void TForm::fitToFrame(QMargins frame)
+// Until the window manager has framed the window the client takes the whole outer size,
+// as it does where there is no frame at all. The fit follows the frame only while the
+// window is as it opened: in its normal state, never maximised, minimised or full
+// screen since, and at the size the fit gave it. Window managers report the frame at
+// different times, some only after the window is mapped, and change it when they
+// maximise; refitting then would fight the window manager, and the user's own size
+// must stand.
+bool TForm::mayFitToFrame() const
 {
-    m_fittedFrame = frame;
-    resize(m_outerSize.shrunkBy(frame));
+    return !m_outerSize.isEmpty() && isVisible() && !m_leftNormalState
+            && windowState() == Qt::WindowNoState && size() == m_fittedSize
+            && frame() != m_fittedFrame;
+}
+
+void TForm::fitToFrame()
+{
+    m_fittedFrame = frame();
+    m_fittedSize = m_outerSize.shrunkBy(m_fittedFrame);
+    resize(m_fittedSize);
 }
 
 void TForm::setTabOrderList(std::vector<QWidget *> controls)
@@ -119,11 +131,15 @@ bool TForm::event(QEvent *event)
                 first->setFocus(Qt::ActiveWindowFocusReason);
         }
         break;
+    case QEvent::WindowStateChange:
+        if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+            m_leftNormalState = true;
+        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
-        if (!m_outerSize.isEmpty() && isVisible() && frame() != m_fittedFrame)
-            fitToFrame(frame());
+        if (mayFitToFrame())
+            fitToFrame();
         break;
     default:
         break;

@@ -42,12 +42,15 @@ protected:
 
 private:
     QMargins frame() const;
-    void fitToFrame(QMargins frame);
+    bool mayFitToFrame() const;
+    void fitToFrame();
     void updateScrollExtent();
     bool moveFocusByArrow(QWidget *from, bool forward);
 
     QSize m_outerSize;
     QMargins m_fittedFrame;
+    QSize m_fittedSize;
+    bool m_leftNormalState = false;
     bool m_firstFocusGiven = false;
     std::vector<QWidget *> m_tabOrder;
 };

@@ -13,9 +13,11 @@
 #include "TRadioButton.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace fixture;
 using namespace platform;
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void quitAndCloseBoxEndWithoutAQuestion_data();
     void quitAndCloseBoxEndWithoutAQuestion();
     void scrollBarsWhenMadeSmaller();
+    void windowStatesAndBack_data();
+    void windowStatesAndBack();
 };
 
 void tst_Form::layoutTable_data()
@@ -461,6 +465,45 @@ void tst_Form::scrollBarsWhenMadeSmaller()
     form->resize(layoutUnderTest().outerSize);
     QTRY_VERIFY(!form->horizontalScrollBar()->isVisible());
     QVERIFY(!form->verticalScrollBar()->isVisible());
+}
+
+void tst_Form::windowStatesAndBack_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addRow("maximised") << Qt::WindowMaximized;
+    QTest::addRow("full screen") << Qt::WindowFullScreen;
+    QTest::addRow("minimised") << Qt::WindowMinimized;
+}
+
+// The window takes each state the window system gives it and keeps it, and the normal
+// state brings back the place and outer size it opened with.
+void tst_Form::windowStatesAndBack()
+{
+    QFETCH(Qt::WindowState, state);
+    const auto form = startQuiz();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QRect opened(QPoint(10, 10), layoutUnderTest().outerSize);
+    QTRY_COMPARE(form->frameGeometry(), opened);
+    const QRect quitBefore = form->buQuit->geometry();
+
+    form->windowHandle()->setWindowStates(state);
+    QTRY_COMPARE(form->windowState(), state);
+    QTest::qWait(50); // what the window does of its own accord has arrived
+    QCOMPARE(form->windowState(), state);
+    const QRect screen = form->screen()->geometry();
+    if (state == Qt::WindowFullScreen)
+        QCOMPARE(form->frameGeometry(), screen);
+    if (state == Qt::WindowMaximized)
+        QCOMPARE(form->frameGeometry(), form->screen()->availableGeometry());
+    QCOMPARE(form->buQuit->geometry(), quitBefore);
+
+    form->windowHandle()->setWindowStates(Qt::WindowNoState);
+    QTRY_COMPARE(form->windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(form->frameGeometry(), opened);
+    QTest::qWait(50);
+    QCOMPARE(form->frameGeometry(), opened);
+    QCOMPARE(form->buQuit->geometry(), quitBefore);
 }
 
 QTEST_MAIN(tst_Form)
