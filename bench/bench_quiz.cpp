@@ -38,8 +38,7 @@ public:
     Pictures()
     {
         for (int i = 0; i < codes.size(); ++i) {
-            QImage picture =
-                    pictures::draw(attitudes::attitudeAt(i), QSize(529, 497));
+            QImage picture = pictures::draw(attitudes::attitudeAt(i), QSize(529, 497));
             picture.save(m_dir.filePath(codes[i] + ".bmp"), "BMP");
         }
         QDir::setCurrent(m_dir.path());
@@ -136,8 +135,7 @@ void BM_DrawNinePicturesAtBothSizes(benchmark::State &state)
         for (QSize size : { QSize(289, 289), QSize(529, 497) })
             for (int i = 0; i < 9; ++i)
                 benchmark::DoNotOptimize(
-                        pictures::draw(attitudes::attitudeAt(i), size)
-                                .constBits());
+                        pictures::draw(attitudes::attitudeAt(i), size).constBits());
 }
 
 BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMillisecond);

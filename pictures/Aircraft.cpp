@@ -79,8 +79,9 @@ Ring bodySection(double z, double halfWidth, double bottom, double top, double m
         const double c = std::cos(angle), s = std::sin(angle);
         const double x = halfWidth * std::copysign(std::pow(std::abs(c), exponent), c);
         const double rise = std::pow(std::abs(s), exponent);
-        ring.push_back({ x, s >= 0 ? middle + (top - middle) * rise : middle - (middle - bottom) * rise,
-                         z });
+        ring.push_back(
+                { x, s >= 0 ? middle + (top - middle) * rise : middle - (middle - bottom) * rise,
+                  z });
     }
     return ring;
 }
@@ -130,7 +131,8 @@ void addSphere(std::vector<Triangle> &out, Vec centre, double radius, Part part)
             const double angle = 2 * std::numbers::pi * k / corners;
             ring.push_back(centre
                            + Vec{ radius * std::sin(phi) * std::cos(angle),
-                                  radius * std::sin(phi) * std::sin(angle), -radius * std::cos(phi) });
+                                  radius * std::sin(phi) * std::sin(angle),
+                                  -radius * std::cos(phi) });
         }
         sections.push_back(ring);
     }
@@ -183,19 +185,20 @@ std::vector<Triangle> model()
     }
     addLoft(out, sections, Part::Wing);
 
-    // A T-tail: the tailplane on top of the fin, clear of the wing in every view.
+    // A cruciform tail: the tailplane halfway up the fin, where it stays clear of the far
+    // wingtip whether the nose is up, level or down.
     sections.clear();
     for (double station : { -1.0, -0.5, 0.0, 0.5, 1.0 }) {
         const double across = std::abs(station);
-        sections.push_back(surfaceSection(station * 1.9, -4.0 - 0.15 * across,
-                                          0.95 - 0.3 * across, 0.11, 1.8, false));
+        sections.push_back(surfaceSection(station * 1.6, -3.75 - 0.15 * across, 1.0 - 0.3 * across,
+                                          0.11, 0.95, false));
     }
     addLoft(out, sections, Part::Tailplane);
     sections.clear();
     for (double height : { 0.2, 0.8, 1.4, 1.85 }) {
         const double rise = (height - 0.2) / 1.65;
-        sections.push_back(surfaceSection(height, -3.3 - 0.85 * rise, 1.35 - 0.6 * rise,
-                                          0.11, 0.0, true));
+        sections.push_back(
+                surfaceSection(height, -3.3 - 0.85 * rise, 1.35 - 0.6 * rise, 0.11, 0.0, true));
     }
     addLoft(out, sections, Part::Fin);
 

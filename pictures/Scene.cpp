@@ -18,11 +18,11 @@ using attitudes::Attitude;
 
 // Samples per pixel along each side: the aircraft and the world's edges come out smooth.
 constexpr int aircraftSamples = 2;
-constexpr int backgroundSamples = 3;
+constexpr int backgroundSamples = 2;
 
 // The camera: behind and to the right of the aircraft, a little above the fuselage's axis
 // so that the wings' upper surfaces show, looking at the aircraft without roll.
-constexpr double cameraYawDegrees = 36.0;
+constexpr double cameraYawDegrees = 33.0;
 constexpr double cameraDistance = 22.0;
 constexpr double cameraHeight = 0.25;
 constexpr Vec cameraTarget{ 0.55, 0.0, 0.0 };
@@ -223,8 +223,8 @@ Vec skyColour(Vec eye, Vec dir)
         const Vec at = eye + dir * t;
         const double density = fractalNoise(at.x / 1300 + 5.3, at.z / 1300 + 2.1);
         const double cover = smoothstep(0.56, 0.78, density) * (1 - smoothstep(6000, 26000, t));
-        const Vec cloud = mix(linear(236, 238, 242), linear(176, 186, 204),
-                              smoothstep(0.62, 0.9, density));
+        const Vec cloud =
+                mix(linear(236, 238, 242), linear(176, 186, 204), smoothstep(0.62, 0.9, density));
         colour = mix(colour, cloud, cover * 0.9);
     }
     return colour;
@@ -251,7 +251,7 @@ struct Material
 };
 
 const Vec paint = linear(240, 238, 232);
-const Vec belly = linear(96, 116, 164);
+const Vec belly = linear(112, 132, 178);
 const Vec trim = linear(226, 92, 22);
 
 Material materialOf(Part part, Vec body, Vec bodyNormal)
@@ -261,7 +261,8 @@ Material materialOf(Part part, Vec body, Vec bodyNormal)
         if (body.z > 3.76)
             return { trim, 0.5, 60 };
         const double under = smoothstep(-0.2, -0.45, bodyNormal.y);
-        const double stripe = smoothstep(-0.14, -0.12, body.y) * (1 - smoothstep(0.0, 0.02, body.y));
+        const double stripe =
+                smoothstep(-0.14, -0.12, body.y) * (1 - smoothstep(0.0, 0.02, body.y));
         return { mix(mix(paint, trim, stripe), belly, under), 0.35, 50 };
     }
     case Part::Canopy:
@@ -293,7 +294,7 @@ Vec shade(const Camera &camera, Part part, Vec world, Vec normal, Vec body, Vec 
     const Vec n = normal.normalized();
     const Vec toEye = (camera.eye - world).normalized();
     const double diffuse = std::max(0.0, n.dot(sunDirection));
-    const Vec ambient = mix(groundFill, skyFill, 0.5 + 0.5 * n.y) * 0.7;
+    const Vec ambient = mix(groundFill, skyFill, 0.5 + 0.5 * n.y) * 0.8;
     const Vec halfway = (sunDirection + toEye).normalized();
     const double highlight =
             material.specular * std::pow(std::max(0.0, n.dot(halfway)), material.shininess);
@@ -376,13 +377,15 @@ Picture Scene::render(Attitude attitude) const
         }
         if (behind)
             continue;
-        const double area = (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[2].x - t[0].x) * (t[1].y - t[0].y);
+        const double area =
+                (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[2].x - t[0].x) * (t[1].y - t[0].y);
         if (std::abs(area) < 1e-9)
             continue;
         const int left = std::max(0, int(std::floor(std::min({ t[0].x, t[1].x, t[2].x }))));
         const int right = std::min(width - 1, int(std::ceil(std::max({ t[0].x, t[1].x, t[2].x }))));
         const int top = std::max(0, int(std::floor(std::min({ t[0].y, t[1].y, t[2].y }))));
-        const int bottom = std::min(height - 1, int(std::ceil(std::max({ t[0].y, t[1].y, t[2].y }))));
+        const int bottom =
+                std::min(height - 1, int(std::ceil(std::max({ t[0].y, t[1].y, t[2].y }))));
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) {
                 const double px = x + 0.5, py = y + 0.5;
@@ -486,8 +489,9 @@ QImage contactSheet(const std::array<QImage, attitudes::attitudeCount> &pictures
         const Attitude attitude = attitudes::attitudeAt(i);
         const QPoint corner(margin + int(attitude.bank) * (cell.width() + margin),
                             margin + int(attitude.pitch) * (cell.height() + caption + margin));
-        painter.drawImage(corner, pictures[size_t(i)].scaled(cell, Qt::IgnoreAspectRatio,
-                                                             Qt::SmoothTransformation));
+        painter.drawImage(
+                corner,
+                pictures[size_t(i)].scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         const QRect text(corner + QPoint(0, cell.height()), QSize(cell.width(), caption));
         painter.drawText(text, Qt::AlignCenter,
                          QStringLiteral("%1\n%2, %3")

@@ -17,7 +17,7 @@
 // above, on or below the horizon, and the horizon stays level in every picture.
 namespace pictures {
 
-inline constexpr double pitchDegrees = 15.0;
+inline constexpr double pitchDegrees = 20.0;
 inline constexpr double bankDegrees = 45.0;
 
 // The pictures are drawn at twice the enlarged picture area: sharp in both windows, and on

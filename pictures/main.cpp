@@ -13,6 +13,10 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 using namespace pictures;
 
 namespace {
@@ -76,10 +80,18 @@ int main(int argc, char *argv[])
     }
     const Scene scene(size);
     std::array<QImage, attitudes::attitudeCount> pictures;
+    // The pictures are independent: drawn side by side on the machine's cores.
+    const int workers = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::thread> threads;
+    for (int worker = 0; worker < workers; ++worker)
+        threads.emplace_back([&, worker] {
+            for (int i = worker; i < attitudes::attitudeCount; i += workers)
+                pictures[size_t(i)] = scene.draw(attitudes::attitudeAt(i));
+        });
+    for (std::thread &thread : threads)
+        thread.join();
     for (int i = 0; i < attitudes::attitudeCount; ++i) {
-        const attitudes::Attitude attitude = attitudes::attitudeAt(i);
-        const QString file = folder.filePath(attitudes::pictureFileOf(attitude));
-        pictures[size_t(i)] = scene.draw(attitude);
+        const QString file = folder.filePath(attitudes::pictureFileOf(attitudes::attitudeAt(i)));
         if (!pictures[size_t(i)].save(file, "BMP")) {
             err << "quorb-pictures: cannot write " << file << '\n';
             return 1;

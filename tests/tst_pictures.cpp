@@ -4,6 +4,7 @@
 #include "Scene.h"
 #include "TBitmap.h"
 
+#include <QLineF>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +112,9 @@ void tst_Pictures::cues()
     // Seen from behind: the left wingtip (red light) stays on the left, never mirrored.
     const QPointF left = squeezed(view.leftWingtip), right = squeezed(view.rightWingtip);
     QVERIFY(left.x() < right.x());
+    // The wings span a good part of the picture: bank reads from tips far apart.
+    const double span = QLineF(left, right).length();
+    QVERIFY2(span > compact.width() * 0.5, qPrintable(QString::number(span)));
     const double drop = right.y() - left.y(); // > 0: the right wingtip lower
     switch (attitude.bank) {
     case Bank::Left:
