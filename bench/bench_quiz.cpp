@@ -5,7 +5,7 @@
 // decoding its picture file, the form's start against a bare widget's, the pictures'
 // drawing, and memory over 10,000 questions.
 
-#include "AttitudeScene.h"
+#include "Scene.h"
 #include "CompactLayout.h"
 #include "EnlargedLayout.h"
 #include "Quorbu1.h"
@@ -38,8 +38,7 @@ public:
     Pictures()
     {
         for (int i = 0; i < attitudes::attitudeCount; ++i) {
-            QImage picture =
-                    attitude::draw(attitude::Pitch(i / 3), attitude::Bank(i % 3), QSize(529, 497));
+            QImage picture = pictures::draw(attitudes::attitudeAt(i), QSize(529, 497));
             picture.save(m_dir.filePath(attitudes::pictureFileOf(attitudes::attitudeAt(i))), "BMP");
         }
         QDir::setCurrent(m_dir.path());
@@ -136,8 +135,7 @@ void BM_DrawNinePicturesAtBothSizes(benchmark::State &state)
         for (QSize size : { QSize(289, 289), QSize(529, 497) })
             for (int i = 0; i < 9; ++i)
                 benchmark::DoNotOptimize(
-                        attitude::draw(attitude::Pitch(i / 3), attitude::Bank(i % 3), size)
-                                .constBits());
+                        pictures::draw(attitudes::attitudeAt(i), size).constBits());
 }
 
 BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMillisecond);

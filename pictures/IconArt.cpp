@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace attitude {
+namespace pictures {
 
 QImage drawIcon(int size)
 {
@@ -49,4 +49,4 @@ QImage drawIcon(int size)
     return image;
 }
 
-} // namespace attitude
+} // namespace pictures

@@ -5,9 +5,9 @@
 
 #include <QImage>
 
-namespace attitude {
+namespace pictures {
 
 // The program's icon at any size: an attitude indicator with its horizon banked.
 QImage drawIcon(int size);
 
-} // namespace attitude
+} // namespace pictures

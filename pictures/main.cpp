@@ -1,17 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Quorb developers
 // SPDX-License-Identifier: MIT
 
-// Draws the nine attitude pictures as Windows bitmaps: quorb-pictures FOLDER [WIDTHxHEIGHT]
+// Draws the nine attitude pictures as Windows bitmaps, and with --sheet a PNG of all nine:
+//   quorb-pictures [--sheet FILE] FOLDER [WIDTHxHEIGHT]
 // or the program's icons in a hicolor tree: quorb-pictures --icons FOLDER NAME SMALL_ICON
 
-#include "AttitudeScene.h"
+#include "Scene.h"
 #include "IconArt.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
-using namespace attitude;
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+using namespace pictures;
 
 namespace {
 
@@ -43,15 +49,19 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QTextStream err(stderr);
-    const QStringList arguments = application.arguments();
+    QStringList arguments = application.arguments();
     if (arguments.size() == 5 && arguments[1] == QStringLiteral("--icons"))
         return writeIcons(arguments[2], arguments[3], arguments[4]);
+    QString sheetFile;
+    if (arguments.size() > 2 && arguments[1] == QStringLiteral("--sheet")) {
+        sheetFile = arguments[2];
+        arguments.remove(1, 2);
+    }
     if (arguments.size() < 2 || arguments.size() > 3) {
-        err << "usage: quorb-pictures FOLDER [WIDTHxHEIGHT]\n";
+        err << "usage: quorb-pictures [--sheet FILE] FOLDER [WIDTHxHEIGHT]\n";
         return 2;
     }
-    // Twice the enlarged picture area: sharp in both windows, on screens of twice the density too.
-    QSize size(2 * 529, 2 * 497);
+    QSize size = drawnSize;
     if (arguments.size() == 3) {
         const QStringList parts = arguments[2].split(u'x');
         bool okWidth = false, okHeight = false;
@@ -68,13 +78,32 @@ int main(int argc, char *argv[])
         err << "quorb-pictures: cannot create " << arguments[1] << '\n';
         return 1;
     }
-    for (Pitch pitch : { Pitch::NoseUp, Pitch::Level, Pitch::NoseDown })
-        for (Bank bank : { Bank::Left, Bank::WingsLevel, Bank::Right }) {
-            const QString file = folder.filePath(codeOf(pitch, bank) + QStringLiteral(".bmp"));
-            if (!draw(pitch, bank, size).save(file, "BMP")) {
-                err << "quorb-pictures: cannot write " << file << '\n';
-                return 1;
-            }
+    const Scene scene(size);
+    std::array<QImage, attitudes::attitudeCount> pictures;
+    // The pictures are independent: drawn side by side on the machine's cores.
+    const int workers = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::thread> threads;
+    for (int worker = 0; worker < workers; ++worker)
+        threads.emplace_back([&, worker] {
+            for (int i = worker; i < attitudes::attitudeCount; i += workers)
+                pictures[size_t(i)] = scene.draw(attitudes::attitudeAt(i));
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int i = 0; i < attitudes::attitudeCount; ++i) {
+        const QString file = folder.filePath(attitudes::pictureFileOf(attitudes::attitudeAt(i)));
+        if (!pictures[size_t(i)].save(file, "BMP")) {
+            err << "quorb-pictures: cannot write " << file << '\n';
+            return 1;
         }
+    }
+    // Each picture as the compact window squeezes it.
+    constexpr QSize compactPicture(289, 289);
+    if (!sheetFile.isEmpty()
+        && (!QDir().mkpath(QFileInfo(sheetFile).absolutePath())
+            || !contactSheet(pictures, compactPicture).save(sheetFile, "PNG"))) {
+        err << "quorb-pictures: cannot write " << sheetFile << '\n';
+        return 1;
+    }
     return 0;
 }
