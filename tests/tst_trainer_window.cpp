@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace trainer;
 
@@ -76,6 +77,7 @@ private slots:
     void brokenHistoryStillTrains();
     void recordingOff();
     void statisticsAndDeletion();
+    void frenchTexts();
 
 private:
     template <typename T>
@@ -364,6 +366,31 @@ void tst_TrainerWindow::statisticsAndDeletion()
     QVERIFY(text("cell0").contains("not shown yet"));
     QTest::mouseClick(child<QPushButton>("back"), Qt::LeftButton);
     QVERIFY(child<QWidget>("summaryText")->isVisible());
+}
+
+void tst_TrainerWindow::frenchTexts()
+{
+    QTranslator french;
+    QVERIFY(french.load(QLocale(QLocale::French, QLocale::France), "quorbtrainer", "_", ":/i18n"));
+    QApplication::installTranslator(&french);
+    m_window = std::make_unique<TrainerWindow>(m_store.get(), [this] { return m_now; });
+    m_window->setPictureFolder(QUORB_PICTURES_DIR);
+    m_window->show();
+    activate();
+    QCOMPARE(child<QPushButton>("start")->text(), "&Commencer");
+    QCOMPARE(child<QComboBox>("length")->itemText(0), "10 questions");
+    start(0, 0, 1);
+    QCOMPARE(text("progress"), "Question 1 sur 10");
+    QCOMPARE(child<QRadioButton>("bank2")->text(), "Virage à droite   [D]");
+    // The French keys for the bank: G, H, D.
+    m_now += 1000;
+    QTest::keyClick(m_window.get(), Qt::Key_3);
+    QTest::keyClick(m_window.get(), Qt::Key_D);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(text("bankVerdict"), "✗ Inclinaison fausse");
+    QCOMPARE(text("contrastCaption"),
+             "Vous avez répondu : nez vers le bas, virage à droite. Cela ressemble à ceci.");
+    QVERIFY(text("cues").contains("L'aile basse est à gauche de l'avion : il vire à gauche."));
 }
 
 QTEST_MAIN(tst_TrainerWindow)

@@ -99,8 +99,8 @@ void StatisticsView::refresh()
         m_heading->setText(
                 tr("No history is kept: %1").arg(m_store ? m_store->error() : QString()));
     else
-        m_heading->setText(tr("%n answer(s) in %1 session(s).", nullptr, int(statistics.answers))
-                                   .arg(statistics.sessions.size()));
+        m_heading->setText(tr("%n answer(s) in", nullptr, int(statistics.answers)) + u' '
+                           + tr("%n session(s).", nullptr, int(statistics.sessions.size())));
 
     for (int shown = 0; shown < attitudes::attitudeCount; ++shown) {
         const auto &row = statistics.taken[size_t(shown)];

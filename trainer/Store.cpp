@@ -18,11 +18,6 @@ namespace trainer {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Store", text);
-}
-
 // How long a write waits for another connection's transaction before it gives up.
 constexpr int busyTimeoutMillis = 2000;
 
@@ -50,7 +45,7 @@ QString errorText(const QSqlError &error)
     QString text = error.databaseText();
     if (text.isEmpty())
         text = error.driverText();
-    return text.isEmpty() ? tr("unknown error") : text;
+    return text.isEmpty() ? Store::tr("unknown error") : text;
 }
 
 QString timeText(const QDateTime &at)

@@ -5,6 +5,7 @@
 
 #include "Session.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLockFile>
 #include <QString>
@@ -42,6 +43,8 @@ QString csvField(const QString &value);
 
 class Store
 {
+    Q_DECLARE_TR_FUNCTIONS(trainer::Store)
+
 public:
     static constexpr int schemaVersion = 2;
 

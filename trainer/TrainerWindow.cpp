@@ -329,9 +329,10 @@ QWidget *TrainerWindow::makeQuestionPage()
     m_cues->setObjectName("cues");
     m_cues->setWordWrap(true);
 
-    m_keysHelp = new QLabel(tr("Keys: 1, 2, 3 for the pitch; %1, %2, %3 for the bank; Enter "
+    m_keysHelp = new QLabel(tr("Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; Enter "
                                "answers and goes on.")
-                                    .arg(bankKeys[0], bankKeys[1], bankKeys[2]));
+                                    .arg(pitchKeys[0], pitchKeys[1], pitchKeys[2], bankKeys[0],
+                                         bankKeys[1], bankKeys[2]));
     m_keysHelp->setWordWrap(true);
 
     m_finalAnswer = new QPushButton(tr("&Final Answer"));
