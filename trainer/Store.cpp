@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -279,57 +280,61 @@ Statistics Store::statistics()
     QSqlQuery query(db);
     query.setForwardOnly(true);
 
-    if (!query.exec(QStringLiteral("SELECT shown, pitch, bank, count(*) FROM answers "
-                                   "GROUP BY shown, pitch, bank"))) {
+    // One pass over the answers, oldest first: a grouped query per figure sorts the whole
+    // table each time.
+    if (!query.exec(QStringLiteral("SELECT id, started FROM sessions ORDER BY id"))) {
         fail(tr("The history file %1 could not be read").arg(where), errorText(query.lastError()));
         return result;
     }
-    while (query.next()) {
-        const int shown = query.value(0).toInt();
-        if (shown < 0 || shown >= attitudes::attitudeCount)
-            continue;
-        const int count = query.value(3).toInt();
-        result.answers += count;
-        if (query.value(1).isNull() || query.value(2).isNull()) {
-            result.taken[shown][attitudes::attitudeCount] += count;
-            continue;
-        }
-        const int pitch = query.value(1).toInt(), bank = query.value(2).toInt();
-        if (pitch >= 0 && pitch < attitudes::axisValueCount && bank >= 0
-            && bank < attitudes::axisValueCount)
-            result.taken[shown][pitch * attitudes::axisValueCount + bank] += count;
-    }
-
-    if (!query.exec(QStringLiteral(
-                "SELECT s.id, s.started, count(a.id), "
-                "sum(coalesce(a.pitch = a.shown / 3, 0)), sum(coalesce(a.bank = a.shown % 3, 0)) "
-                "FROM sessions s JOIN answers a ON a.session = s.id AND a.review = 0 "
-                "GROUP BY s.id ORDER BY s.id"))) {
-        fail(tr("The history file %1 could not be read").arg(where), errorText(query.lastError()));
-        return result;
-    }
+    QHash<qint64, qsizetype> sessionAt;
+    QList<SessionAccuracy> sessions;
+    QList<std::pair<int, int>> sessionRight; // pitch, bank
     while (query.next()) {
         SessionAccuracy session;
         session.session = query.value(0).toLongLong();
         session.started = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs);
-        session.questions = query.value(2).toInt();
-        if (session.questions > 0) {
-            session.pitchPercent = 100.0 * query.value(3).toInt() / session.questions;
-            session.bankPercent = 100.0 * query.value(4).toInt() / session.questions;
-        }
-        result.sessions.append(session);
+        sessionAt.insert(session.session, sessions.size());
+        sessions.append(session);
+        sessionRight.append({ 0, 0 });
     }
-
-    if (!query.exec(QStringLiteral("SELECT shown, millis FROM answers WHERE pitch IS NOT NULL "
-                                   "ORDER BY shown, millis"))) {
+    if (!query.exec(QStringLiteral(
+                "SELECT shown, pitch, bank, millis, session, review FROM answers"))) {
         fail(tr("The history file %1 could not be read").arg(where), errorText(query.lastError()));
         return result;
     }
     std::array<QList<qint64>, attitudes::attitudeCount> times;
     while (query.next()) {
         const int shown = query.value(0).toInt();
-        if (shown >= 0 && shown < attitudes::attitudeCount)
-            times[shown].append(query.value(1).toLongLong());
+        if (shown < 0 || shown >= attitudes::attitudeCount)
+            continue;
+        ++result.answers;
+        const QVariant pitchValue = query.value(1), bankValue = query.value(2);
+        const int pitch = pitchValue.toInt(), bank = bankValue.toInt();
+        const bool answered = !pitchValue.isNull() && !bankValue.isNull() && pitch >= 0
+                && pitch < attitudes::axisValueCount && bank >= 0
+                && bank < attitudes::axisValueCount;
+        const attitudes::Attitude asked = attitudes::attitudeAt(shown);
+        if (answered) {
+            result.taken[shown][pitch * attitudes::axisValueCount + bank] += 1;
+            times[shown].append(query.value(3).toLongLong());
+        } else {
+            result.taken[shown][attitudes::attitudeCount] += 1;
+        }
+        if (query.value(5).toInt() != 0)
+            continue;
+        const auto at = sessionAt.constFind(query.value(4).toLongLong());
+        if (at == sessionAt.constEnd())
+            continue;
+        ++sessions[*at].questions;
+        sessionRight[*at].first += answered && pitch == int(asked.pitch);
+        sessionRight[*at].second += answered && bank == int(asked.bank);
+    }
+    for (qsizetype i = 0; i < sessions.size(); ++i) {
+        if (sessions[i].questions == 0)
+            continue;
+        sessions[i].pitchPercent = 100.0 * sessionRight[i].first / sessions[i].questions;
+        sessions[i].bankPercent = 100.0 * sessionRight[i].second / sessions[i].questions;
+        result.sessions.append(sessions[i]);
     }
     for (int shown = 0; shown < attitudes::attitudeCount; ++shown)
         result.medianMillis[shown] = medianOf(std::move(times[shown]));
