@@ -50,6 +50,12 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QDateTime now = QDateTime::currentDateTimeUtc();
 
+    const QString none = dir.filePath("empty.sqlite");
+    {
+        Store store(none);
+    }
+    out << "empty history, closed: " << bytesOf(none) << " bytes\n";
+
     // One session of 50 answers, each in its own transaction, as the trainer writes them.
     const QString small = dir.filePath("small.sqlite");
     qint64 empty = 0;

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
@@ -78,6 +79,7 @@ private slots:
     void recordingOff();
     void statisticsAndDeletion();
     void frenchTexts();
+    void replayBySeed();
 
 private:
     template <typename T>
@@ -391,6 +393,32 @@ void tst_TrainerWindow::frenchTexts()
     QCOMPARE(text("contrastCaption"),
              "Vous avez répondu : nez vers le bas, virage à droite. Cela ressemble à ceci.");
     QVERIFY(text("cues").contains("L'aile basse est à gauche de l'avion : il vire à gauche."));
+}
+
+void tst_TrainerWindow::replayBySeed()
+{
+    QList<QList<int>> sequences;
+    for (int run = 0; run < 2; ++run) {
+        child<QLineEdit>("seed")->setText("4242");
+        start(0, 0, 0); // a fresh order, from the seed given
+        QList<int> asked;
+        for (int i = 0; i < 4; ++i) {
+            asked << m_window->session()->current();
+            answerRightByKeys();
+            QTest::keyClick(m_window.get(), Qt::Key_Return);
+        }
+        QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+        QVERIFY(text("summaryText").contains("Seed 4242:"));
+        QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
+        sequences << asked;
+    }
+    QCOMPARE(sequences[0], sequences[1]);
+    // Without a seed each session draws its own, and the summary gives it.
+    child<QLineEdit>("seed")->clear();
+    start(0, 0, 0);
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    const QString seed = QString::number(m_window->session()->summary().seed);
+    QVERIFY(text("summaryText").contains("Seed " + seed + ":"));
 }
 
 QTEST_MAIN(tst_TrainerWindow)

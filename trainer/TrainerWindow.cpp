@@ -450,8 +450,10 @@ void TrainerWindow::startSession()
     options.order = Order(m_order->currentData().toInt());
     options.secondsPerQuestion =
             options.mode == Mode::Exam && m_timeLimitOn->isChecked() ? m_timeLimit->value() : 0;
-    options.seed = m_seed->text().isEmpty() ? QRandomGenerator::global()->generate()
-                                            : m_seed->text().toUInt();
+    // Seeds stay within what the replay field takes.
+    options.seed = m_seed->text().isEmpty()
+            ? quint32(QRandomGenerator::global()->bounded(std::numeric_limits<int>::max()))
+            : m_seed->text().toUInt();
     m_session = std::make_unique<Session>(options, m_clock);
     m_sessionId = 0;
     if (m_store && m_store->available() && m_recording->isChecked()) {
