@@ -382,6 +382,12 @@ void tst_TrainerStore::killedWriterLosesAtMostOneAnswer()
                     reported = line.mid(8).toInt();
             }
         }
+        {
+            // While the writer runs, a second trainer goes on without history.
+            Store second(m_path);
+            QVERIFY(!second.available());
+            QVERIFY(second.error().contains("in use by another"));
+        }
         writer.kill();
         QVERIFY(writer.waitForFinished());
         // Lines written before the kill but not yet read.

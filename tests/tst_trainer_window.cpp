@@ -7,6 +7,7 @@
 #include "TrainerWindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
@@ -197,6 +198,14 @@ void tst_TrainerWindow::sessionByKeysWithWrongAnswerAndReview()
     QTest::keyClick(m_window.get(), Qt::Key_1);
     QVERIFY(!child<QRadioButton>("pitch0")->isChecked());
     saveShot("trainer-wrong-answer");
+    // A screen reader names the pictures without giving the answer away, and reads the verdict.
+    QAccessibleInterface *picture =
+            QAccessible::queryAccessibleInterface(child<QWidget>("picture"));
+    QVERIFY(picture);
+    QCOMPARE(picture->text(QAccessible::Name), "Attitude picture");
+    QAccessibleInterface *verdict =
+            QAccessible::queryAccessibleInterface(child<QLabel>("pitchVerdict"));
+    QCOMPARE(verdict->text(QAccessible::Name), "✗ Wrong about pitch");
 
     QTest::keyClick(m_window.get(), Qt::Key_Return); // Next
     QCOMPARE(text("progress"), "Question 2 of 10");
