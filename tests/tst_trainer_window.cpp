@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +83,7 @@ private slots:
     void statisticsAndDeletion();
     void frenchTexts();
     void replayBySeed();
+    void diskFullMidSession();
 
 private:
     template <typename T>
@@ -428,6 +431,43 @@ void tst_TrainerWindow::replayBySeed()
     QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
     const QString seed = QString::number(m_window->session()->summary().seed);
     QVERIFY(text("summaryText").contains("Seed " + seed + ":"));
+}
+
+void tst_TrainerWindow::diskFullMidSession()
+{
+    start(0, 2, 1); // 50 questions
+    // The disk fills up: the history file may grow no further, and it is full but for a
+    // few answers.
+    QSqlQuery query(QSqlDatabase::database(m_store->connectionName(), false));
+    QVERIFY(query.exec("PRAGMA page_count") && query.next());
+    QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(query.value(0).toInt())));
+    int filled = 0;
+    while (query.exec("INSERT INTO answers (at, session, shown, pitch, bank, millis) "
+                      "VALUES ('2026-01-01T00:00:00.000Z', 1, 0, 0, 0, 1000)"))
+        QVERIFY(++filled < 100000);
+    QVERIFY(query.exec("DELETE FROM answers WHERE id > (SELECT max(id) - 3 FROM answers)"));
+    BoxAnswerer answerer(QMessageBox::Ok);
+    for (int i = 0; i < 50 && answerer.texts.isEmpty(); ++i) {
+        answerRightByKeys();
+        QTRY_VERIFY(child<QPushButton>("next")->isEnabled());
+        activate();
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+    }
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts[0].contains("disk is full"), qPrintable(answerer.texts[0]));
+    QVERIFY(!m_store->available());
+    // The session goes on, without history and without another box.
+    for (int i = 0; i < 3; ++i) {
+        answerRightByKeys();
+        QCOMPARE(text("pitchVerdict"), "✓ Right about pitch");
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+    }
+    QTest::qWait(100);
+    QCOMPARE(answerer.texts.size(), 1);
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
+    QVERIFY(child<QLabel>("storeStatus")->isVisible());
+    QVERIFY(text("storeStatus").contains("disk is full"));
 }
 
 QTEST_MAIN(tst_TrainerWindow)
