@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -84,6 +85,7 @@ private slots:
     void frenchTexts();
     void replayBySeed();
     void diskFullMidSession();
+    void exportFromTheStatistics();
 
 private:
     template <typename T>
@@ -468,6 +470,35 @@ void tst_TrainerWindow::diskFullMidSession()
     QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
     QVERIFY(child<QLabel>("storeStatus")->isVisible());
     QVERIFY(text("storeStatus").contains("disk is full"));
+}
+
+void tst_TrainerWindow::exportFromTheStatistics()
+{
+    start(0, 0, 1);
+    answerByKeys(2, 2);
+    QTest::mouseClick(child<QPushButton>("next"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    QTest::keyClick(m_window.get(), Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(child<QWidget>("exportCsv")->isVisible());
+
+    const QString csv = m_dir->filePath("export.csv");
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        // The file dialog comes up modal; the student names the file and saves.
+        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        dialog->selectFile(csv);
+        static_cast<QDialog *>(dialog)->accept();
+        answered = true;
+    });
+    QTest::mouseClick(child<QPushButton>("exportCsv"), Qt::LeftButton);
+    QVERIFY(answered);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 3); // the header, one answer, the last line's end
+    QVERIFY2(lines[1].contains(R"("practice","NUTL","down","right","no","no","1.000","no")"),
+             lines[1].constData());
 }
 
 QTEST_MAIN(tst_TrainerWindow)
