@@ -15,8 +15,11 @@ desktop-file-validate "$work"/contents/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/org.example.Quorb.metainfo.xml
 
 expect=(
-    usr/bin/Quorb usr/bin/QuorbLarge
+    usr/bin/Quorb usr/bin/QuorbLarge usr/bin/QuorbTrainer
     usr/share/applications/org.example.Quorb.desktop usr/share/applications/org.example.QuorbLarge.desktop
+    usr/share/applications/org.example.QuorbTrainer.desktop
+    usr/share/icons/hicolor/32x32/apps/org.example.QuorbTrainer.png
+    usr/share/icons/hicolor/256x256/apps/org.example.QuorbTrainer.png
     usr/share/metainfo/org.example.Quorb.metainfo.xml
     usr/share/icons/hicolor/32x32/apps/org.example.Quorb.png
     usr/share/icons/hicolor/256x256/apps/org.example.Quorb.png
@@ -28,10 +31,11 @@ for file in "${expect[@]}"; do
     [ -s "$work/contents/$file" ] || { echo "missing from the package: $file"; exit 1; }
 done
 grep -qx 'Path=/usr/share/quorb/pictures' "$work/contents/usr/share/applications/org.example.Quorb.desktop"
+grep -qx 'Path=/usr/share/quorb/pictures' "$work/contents/usr/share/applications/org.example.QuorbTrainer.desktop"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6sql6 libqt6sql6-sqlite libqt6charts6 libstdc++6 libc6; do
     grep -q "$library" <<<"$depends" || { echo "no dependency on $library"; exit 1; }
 done
 

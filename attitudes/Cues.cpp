@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "Cues.h"
+
+#include <QCoreApplication>
+
+namespace attitudes {
+
+QString nameOf(Pitch pitch)
+{
+    switch (pitch) {
+    case Pitch::NoseUp:
+        return QCoreApplication::translate("Cues", "nose pitched up");
+    case Pitch::Level:
+        return QCoreApplication::translate("Cues", "level pitch");
+    case Pitch::NoseDown:
+        return QCoreApplication::translate("Cues", "nose pitched down");
+    }
+    return {};
+}
+
+QString nameOf(Bank bank)
+{
+    switch (bank) {
+    case Bank::Left:
+        return QCoreApplication::translate("Cues", "turning left");
+    case Bank::WingsLevel:
+        return QCoreApplication::translate("Cues", "wings level");
+    case Bank::Right:
+        return QCoreApplication::translate("Cues", "turning right");
+    }
+    return {};
+}
+
+QString describe(Attitude attitude)
+{
+    //: an attitude: its pitch, then its bank
+    return QCoreApplication::translate("Cues", "%1, %2")
+            .arg(nameOf(attitude.pitch), nameOf(attitude.bank));
+}
+
+QString cueOf(Axis axis, Attitude attitude)
+{
+    // The pictures show the aircraft from behind: its left wing, with the red light, is on
+    // the picture's left; with the nose up the tail drops below the wings.
+    if (axis == Axis::Pitch) {
+        switch (attitude.pitch) {
+        case Pitch::NoseUp:
+            return QCoreApplication::translate(
+                    "Cues", "The tail is below the wings: the nose is pitched up.");
+        case Pitch::Level:
+            return QCoreApplication::translate(
+                    "Cues", "The tail is in line with the wings: the pitch is level.");
+        case Pitch::NoseDown:
+            return QCoreApplication::translate(
+                    "Cues", "The tail is above the wings: the nose is pitched down.");
+        }
+        return {};
+    }
+    switch (attitude.bank) {
+    case Bank::Left:
+        return QCoreApplication::translate(
+                "Cues", "The lower wing is on the aircraft's left: it is turning left.");
+    case Bank::WingsLevel:
+        return QCoreApplication::translate(
+                "Cues", "The wings are parallel to the horizon: the wings are level.");
+    case Bank::Right:
+        return QCoreApplication::translate(
+                "Cues", "The lower wing is on the aircraft's right: it is turning right.");
+    }
+    return {};
+}
+
+} // namespace attitudes

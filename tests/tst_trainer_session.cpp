@@ -1,0 +1,440 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "Cues.h"
+#include "Session.h"
+
+#include <QTest>
+
+using attitudes::Attitude;
+using attitudes::attitudeAt;
+using attitudes::Bank;
+using attitudes::codeAt;
+using attitudes::Pitch;
+using namespace trainer;
+
+Q_DECLARE_METATYPE(trainer::Order)
+
+namespace {
+
+// A clock the test moves by hand.
+struct FakeClock
+{
+    qint64 now = 1'000'000;
+    Clock clock()
+    {
+        return [this] { return now; };
+    }
+};
+
+// The answer that is wrong on both axes for an attitude.
+Attitude wrongFor(int index)
+{
+    const Attitude asked = attitudeAt(index);
+    return { asked.pitch == Pitch::NoseUp ? Pitch::NoseDown : Pitch::NoseUp,
+             asked.bank == Bank::Left ? Bank::Right : Bank::Left };
+}
+
+QStringList codesOf(const QList<int> &indices)
+{
+    QStringList codes;
+    for (int index : indices)
+        codes << codeAt(index);
+    return codes;
+}
+
+// Poses and answers count questions; answerRight(i) says which are answered right.
+QList<int> run(Session &session, FakeClock &time, int count,
+               const std::function<bool(int)> &answerRight, qint64 millisEach = 1500)
+{
+    QList<int> asked;
+    for (int i = 0; i < count && session.next(); ++i) {
+        asked << session.current();
+        time.now += millisEach;
+        session.answer(answerRight(i) ? attitudeAt(session.current())
+                                      : wrongFor(session.current()));
+    }
+    return asked;
+}
+
+} // namespace
+
+class tst_TrainerSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void orders_data();
+    void orders();
+    void freshSeedsDiffer();
+    void neverTwiceInARow_data();
+    void neverTwiceInARow();
+    void adaptiveBringsBackMissed();
+    void adaptiveBringsBackSlow();
+    void lengthEndsTheSession_data();
+    void lengthEndsTheSession();
+    void summary_data();
+    void summary();
+    void reviewUntilRightOnce();
+    void reviewNeverRepeatsAPicture();
+    void examHasNoFeedbackAndFixedLength();
+    void examTimeLimit_data();
+    void examTimeLimit();
+    void cueNamesTheAskedAxis_data();
+    void cueNamesTheAskedAxis();
+};
+
+void tst_TrainerSession::orders_data()
+{
+    QTest::addColumn<Order>("order");
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList quiz{ "NUTL", "NDWL", "NUWL", "NUTR", "NDTL", "NUTR",
+                            "NUWL", "NLTL", "NUTL", "NLWL", "NUTL", "NDWL" };
+    // The fixed order is the quiz's, whatever seed the options carry.
+    QTest::addRow("fixed") << Order::Fixed << 0u << quiz;
+    QTest::addRow("fixed ignores the seed") << Order::Fixed << 12345u << quiz;
+    // A fresh order from seed 0 replays the quiz: the summary's seed replays a session.
+    QTest::addRow("fresh from seed 0") << Order::Fresh << 0u << quiz;
+    // All answered right, the adaptive order brings nothing back and draws as a fresh one.
+    QTest::addRow("adaptive, all right") << Order::Adaptive << 0u << quiz;
+}
+
+void tst_TrainerSession::orders()
+{
+    QFETCH(Order, order);
+    QFETCH(quint32, seed);
+    QFETCH(QStringList, expected);
+    FakeClock time;
+    Session session({ 0, order, Mode::Practice, 0, seed }, time.clock());
+    QCOMPARE(codesOf(run(session, time, 12, [](int) { return true; })), expected);
+}
+
+void tst_TrainerSession::freshSeedsDiffer()
+{
+    FakeClock time;
+    QSet<QStringList> sequences;
+    for (quint32 seed : { 1u, 2u, 3u, 0xdeadbeefu }) {
+        Session first({ 0, Order::Fresh, Mode::Practice, 0, seed }, time.clock());
+        Session again({ 0, Order::Fresh, Mode::Practice, 0, seed }, time.clock());
+        const QStringList sequence = codesOf(run(first, time, 20, [](int) { return true; }));
+        QCOMPARE(codesOf(run(again, time, 20, [](int) { return false; })), sequence);
+        sequences.insert(sequence);
+    }
+    QCOMPARE(sequences.size(), 4);
+}
+
+void tst_TrainerSession::neverTwiceInARow_data()
+{
+    QTest::addColumn<Order>("order");
+    QTest::addColumn<int>("pattern"); // 0 all right, 1 all wrong, 2 every third wrong
+    for (Order order : { Order::Fixed, Order::Fresh, Order::Adaptive })
+        for (int pattern : { 0, 1, 2 })
+            QTest::addRow("order %d, pattern %d", int(order), pattern) << order << pattern;
+}
+
+void tst_TrainerSession::neverTwiceInARow()
+{
+    QFETCH(Order, order);
+    QFETCH(int, pattern);
+    const auto right = [pattern](int i) { return pattern == 0 || (pattern == 2 && i % 3 != 0); };
+    for (quint32 seed : { 0u, 7u, 99u, 4242u }) {
+        FakeClock time;
+        Session session({ 0, order, Mode::Practice, 0, seed }, time.clock());
+        const QList<int> asked = run(session, time, 300, right);
+        QCOMPARE(asked.size(), 300);
+        for (qsizetype i = 1; i < asked.size(); ++i)
+            QVERIFY2(asked[i] != asked[i - 1], qPrintable(QString("question %1").arg(i)));
+    }
+}
+
+void tst_TrainerSession::adaptiveBringsBackMissed()
+{
+    for (quint32 seed : { 0u, 5u, 77u, 31337u }) {
+        FakeClock time;
+        Session session({ 0, Order::Adaptive, Mode::Practice, 0, seed }, time.clock());
+        run(session, time, 4, [](int) { return true; });
+        QVERIFY(session.next());
+        const int missed = session.current();
+        session.answer(wrongFor(missed));
+        // Two others come between, then the missed one again (sooner if the draw picks it).
+        QList<int> after = run(session, time, missedComesBackAfter + 1, [](int) { return true; });
+        QVERIFY(after.contains(missed));
+        // Missed again, it is due again.
+        session.next();
+        const int second = session.current();
+        session.answer(wrongFor(second));
+        after = run(session, time, missedComesBackAfter + 1, [](int) { return true; });
+        QVERIFY(after.contains(second));
+    }
+}
+
+void tst_TrainerSession::adaptiveBringsBackSlow()
+{
+    for (quint32 seed : { 0u, 5u, 77u, 31337u }) {
+        FakeClock time;
+        Session session({ 0, Order::Adaptive, Mode::Practice, 0, seed }, time.clock());
+        run(
+                session, time, slowNeedsAnswers, [](int) { return true; }, 1000);
+        QVERIFY(session.next());
+        const int slow = session.current();
+        time.now += 1000 * slowFactor + 1;
+        session.answer(attitudeAt(slow));
+        const QList<int> after = run(
+                session, time, slowComesBackAfter + 1, [](int) { return true; }, 1000);
+        QVERIFY(after.contains(slow));
+    }
+
+    // Just under the bound is not slow.
+    FakeClock time2;
+    Session steady({ 0, Order::Adaptive, Mode::Practice, 0, 0 }, time2.clock());
+    Session reference({ 0, Order::Fresh, Mode::Practice, 0, 0 }, time2.clock());
+    run(
+            steady, time2, slowNeedsAnswers, [](int) { return true; }, 1000);
+    steady.next();
+    time2.now += 1000 * slowFactor;
+    steady.answer(attitudeAt(steady.current()));
+    const QList<int> steadyAfter =
+            run(steady, time2, slowComesBackAfter + 1, [](int) { return true; });
+    const QList<int> referenceAll = run(reference, time2, slowNeedsAnswers + 2 + slowComesBackAfter,
+                                        [](int) { return true; });
+    QCOMPARE(steadyAfter, referenceAll.mid(slowNeedsAnswers + 1));
+}
+
+void tst_TrainerSession::lengthEndsTheSession_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addRow("10") << 10;
+    QTest::addRow("20") << 20;
+    QTest::addRow("50") << 50;
+}
+
+void tst_TrainerSession::lengthEndsTheSession()
+{
+    QFETCH(int, length);
+    FakeClock time;
+    Session session({ length, Order::Fresh, Mode::Practice, 0, 9 }, time.clock());
+    QCOMPARE(run(session, time, 1000, [](int) { return true; }).size(), length);
+    QVERIFY(session.finished());
+    QVERIFY(!session.next());
+    QCOMPARE(session.current(), -1);
+
+    // Open-ended runs until the student ends it; the question on show is dropped.
+    Session open({ 0, Order::Fresh, Mode::Practice, 0, 9 }, time.clock());
+    run(open, time, length, [](int) { return true; });
+    QVERIFY(!open.finished());
+    QVERIFY(open.next());
+    open.finish();
+    QVERIFY(open.finished());
+    QCOMPARE(open.summary().questions, length);
+}
+
+void tst_TrainerSession::summary_data()
+{
+    QTest::addColumn<QList<int>>(
+            "answers"); // 0 right, 1 pitch wrong, 2 bank wrong, 3 both, 4 timed out
+    QTest::addColumn<QList<int>>("millis");
+    QTest::addColumn<double>("pitchPercent");
+    QTest::addColumn<double>("bankPercent");
+    QTest::addColumn<int>("unanswered");
+    QTest::addColumn<qint64>("median"); // -1: none
+    QTest::addRow("all right, odd count") << QList<int>{ 0, 0, 0 } << QList<int>{ 900, 3000, 1200 }
+                                          << 100.0 << 100.0 << 0 << qint64(1200);
+    QTest::addRow("per axis, even count")
+            << QList<int>{ 1, 2, 0, 3 } << QList<int>{ 1000, 2000, 4000, 8000 } << 50.0 << 50.0 << 0
+            << qint64(3000);
+    QTest::addRow("pitch only wrong") << QList<int>{ 1, 1, 1, 0 } << QList<int>{ 1, 1, 1, 1 }
+                                      << 25.0 << 100.0 << 0 << qint64(1);
+    QTest::addRow("timed out counts wrong, not timed")
+            << QList<int>{ 4, 0, 4, 0 } << QList<int>{ 10000, 2000, 10000, 4000 } << 50.0 << 50.0
+            << 2 << qint64(3000);
+    QTest::addRow("nothing answered")
+            << QList<int>{ 4 } << QList<int>{ 10000 } << 0.0 << 0.0 << 1 << qint64(-1);
+}
+
+void tst_TrainerSession::summary()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(QList<int>, millis);
+    QFETCH(double, pitchPercent);
+    QFETCH(double, bankPercent);
+    QFETCH(int, unanswered);
+    QFETCH(qint64, median);
+    FakeClock time;
+    Session session({ int(answers.size()), Order::Fresh, Mode::Practice, 0, 0xbeef }, time.clock());
+    QList<int> asked;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        QVERIFY(session.next());
+        asked << session.current();
+        time.now += millis[i];
+        const Attitude right = attitudeAt(session.current());
+        const Attitude wrong = wrongFor(session.current());
+        switch (answers[i]) {
+        case 0:
+            session.answer(right);
+            break;
+        case 1:
+            session.answer({ wrong.pitch, right.bank });
+            break;
+        case 2:
+            session.answer({ right.pitch, wrong.bank });
+            break;
+        case 3:
+            session.answer(wrong);
+            break;
+        case 4:
+            session.timeOut();
+            break;
+        }
+    }
+    const Summary summary = session.summary();
+    QCOMPARE(summary.questions, answers.size());
+    QCOMPARE(summary.pitchPercent, pitchPercent);
+    QCOMPARE(summary.bankPercent, bankPercent);
+    QCOMPARE(summary.unanswered, unanswered);
+    QCOMPARE(summary.medianMillis.value_or(-1), median);
+    QCOMPARE(summary.seed, 0xbeefu);
+    QCOMPARE(summary.answers.size(), answers.size());
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        QCOMPARE(summary.answers[i].asked, asked[i]);
+        QCOMPARE(summary.answers[i].verdict.allRight(), answers[i] == 0);
+        QCOMPARE(summary.answers[i].timedOut(), answers[i] == 4);
+    }
+}
+
+void tst_TrainerSession::reviewUntilRightOnce()
+{
+    FakeClock time;
+    Session session({ 10, Order::Fixed, Mode::Practice, 0, 0 }, time.clock());
+    // The quiz's order: NUTL NDWL NUWL NUTR NDTL NUTR NUWL NLTL NUTL NLWL; miss 2nd, 4th, 6th.
+    run(session, time, 10, [](int i) { return i != 1 && i != 3 && i != 5; });
+    QCOMPARE(codesOf(session.missed()), (QStringList{ "NDWL", "NUTR" }));
+    const Summary before = session.summary();
+
+    session.startReview();
+    QVERIFY(session.inReview());
+    QCOMPARE(session.reviewLeft(), 2);
+    // NDWL missed again comes back after NUTR; NUTR right is done.
+    QVERIFY(session.next());
+    QCOMPARE(codeAt(session.current()), "NDWL");
+    QVERIFY(!session.answer(wrongFor(session.current())).verdict.allRight());
+    QVERIFY(session.next());
+    QCOMPARE(codeAt(session.current()), "NUTR");
+    QVERIFY(session.answer(attitudeAt(session.current())).review);
+    QCOMPARE(session.reviewLeft(), 1);
+    QVERIFY(session.next());
+    QCOMPARE(codeAt(session.current()), "NDWL");
+    session.answer(attitudeAt(session.current()));
+    QVERIFY(session.reviewFinished());
+    QVERIFY(!session.next());
+    // The review changes nothing of the session's summary.
+    QCOMPARE(session.summary().pitchPercent, before.pitchPercent);
+    QCOMPARE(session.summary().answers.size(), 10);
+}
+
+void tst_TrainerSession::reviewNeverRepeatsAPicture()
+{
+    FakeClock time;
+    Session session({ 5, Order::Fixed, Mode::Practice, 0, 0 }, time.clock());
+    run(session, time, 5, [](int i) { return i != 0; }); // NUTL missed only
+    session.startReview();
+    QList<int> asked;
+    // Missed three times more, then right: something else comes between each time.
+    int misses = 0;
+    while (session.next()) {
+        asked << session.current();
+        const bool target = codeAt(session.current()) == "NUTL";
+        session.answer(target && misses++ < 3 ? wrongFor(session.current())
+                                              : attitudeAt(session.current()));
+        QVERIFY(asked.size() < 50);
+    }
+    QCOMPARE(asked.count(0), 4); // NUTL
+    for (qsizetype i = 1; i < asked.size(); ++i)
+        QVERIFY(asked[i] != asked[i - 1]);
+    QVERIFY(session.reviewFinished());
+}
+
+void tst_TrainerSession::examHasNoFeedbackAndFixedLength()
+{
+    FakeClock time;
+    Session practice({ 10, Order::Fresh, Mode::Practice, 0, 1 }, time.clock());
+    QVERIFY(practice.givesFeedback());
+    Session exam({ 0, Order::Fresh, Mode::Exam, 0, 1 }, time.clock());
+    QVERIFY(!exam.givesFeedback());
+    QCOMPARE(exam.options().length, 20);
+    QVERIFY(exam.next());
+    QVERIFY(!exam.millisLeft()); // no time limit unless asked for
+}
+
+void tst_TrainerSession::examTimeLimit_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<qint64>("answerAfter");
+    QTest::addColumn<bool>("counted");
+    QTest::addRow("in time") << 5 << qint64(4999) << true;
+    QTest::addRow("on the limit") << 5 << qint64(5000) << true;
+    QTest::addRow("late") << 5 << qint64(5001) << false;
+    QTest::addRow("no limit") << 0 << qint64(600000) << true;
+}
+
+void tst_TrainerSession::examTimeLimit()
+{
+    QFETCH(int, seconds);
+    QFETCH(qint64, answerAfter);
+    QFETCH(bool, counted);
+    FakeClock time;
+    Session exam({ 3, Order::Fresh, Mode::Exam, seconds, 4 }, time.clock());
+    QVERIFY(exam.next());
+    if (seconds > 0) {
+        QCOMPARE(exam.millisLeft().value(), seconds * 1000);
+        time.now += 1500;
+        QCOMPARE(exam.millisLeft().value(), seconds * 1000 - 1500);
+        time.now -= 1500;
+    }
+    time.now += answerAfter;
+    const Answer answer = exam.answer(attitudeAt(exam.current()));
+    QCOMPARE(answer.timedOut(), !counted);
+    QCOMPARE(answer.verdict.allRight(), counted);
+
+    // The countdown ran out: the window reports it and the question counts unanswered.
+    QVERIFY(exam.next());
+    time.now += 100000;
+    if (seconds > 0)
+        QCOMPARE(exam.millisLeft().value(), 0);
+    QVERIFY(exam.timeOut().timedOut());
+    const Summary summary = exam.summary();
+    QCOMPARE(summary.unanswered, counted ? 1 : 2);
+    QCOMPARE(summary.questions, 2);
+    QCOMPARE(exam.missed().size(), counted ? 1 : 2);
+}
+
+void tst_TrainerSession::cueNamesTheAskedAxis_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QString>("pitchCue");
+    QTest::addColumn<QString>("bankCue");
+    QTest::addColumn<QString>("description");
+    QTest::addRow("NUTL") << 0 << "The tail is below the wings: the nose is pitched up."
+                          << "The lower wing is on the aircraft's left: it is turning left."
+                          << "nose pitched up, turning left";
+    QTest::addRow("NLWL") << 4 << "The tail is in line with the wings: the pitch is level."
+                          << "The wings are parallel to the horizon: the wings are level."
+                          << "level pitch, wings level";
+    QTest::addRow("NDTR") << 8 << "The tail is above the wings: the nose is pitched down."
+                          << "The lower wing is on the aircraft's right: it is turning right."
+                          << "nose pitched down, turning right";
+}
+
+void tst_TrainerSession::cueNamesTheAskedAxis()
+{
+    QFETCH(int, asked);
+    QFETCH(QString, pitchCue);
+    QFETCH(QString, bankCue);
+    QFETCH(QString, description);
+    QCOMPARE(attitudes::cueOf(attitudes::Axis::Pitch, attitudeAt(asked)), pitchCue);
+    QCOMPARE(attitudes::cueOf(attitudes::Axis::Bank, attitudeAt(asked)), bankCue);
+    QCOMPARE(attitudes::describe(attitudeAt(asked)), description);
+}
+
+QTEST_GUILESS_MAIN(tst_TrainerSession)
+#include "tst_trainer_session.moc"

@@ -1,0 +1,505 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "Store.h"
+#include "TBitmap.h"
+#include "TImage.h"
+#include "TrainerWindow.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+using namespace trainer;
+
+namespace {
+
+// The keys the window shows for each answer, in the order of the values.
+const QList<Qt::Key> pitchKeys{ Qt::Key_1, Qt::Key_2, Qt::Key_3 };
+const QList<Qt::Key> bankKeys{ Qt::Key_L, Qt::Key_W, Qt::Key_R };
+
+QImage pictureOf(const QString &code)
+{
+    platform::TBitmap bitmap;
+    bitmap.loadFromFile(QStringLiteral(QUORB_PICTURES_DIR "/") + code + ".bmp");
+    return bitmap.image();
+}
+
+// Answers the next modal box that opens with the given button and keeps its text.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton button) : m_button(button)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            box->button(m_button)->click();
+        });
+        m_timer.start(20);
+    }
+    QStringList texts;
+
+private:
+    QMessageBox::StandardButton m_button;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class tst_TrainerWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sessionByKeysWithWrongAnswerAndReview();
+    void sessionByMouse();
+    void examHidesFeedbackAndTimesOut();
+    void missingPictureGivesTheErrorBoxAndGoesOn();
+    void brokenHistoryStillTrains();
+    void recordingOff();
+    void statisticsAndDeletion();
+    void frenchTexts();
+    void replayBySeed();
+    void diskFullMidSession();
+    void exportFromTheStatistics();
+
+private:
+    template <typename T>
+    T *child(const char *name)
+    {
+        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+    QString text(const char *name) { return child<QLabel>(name)->text(); }
+    void start(int mode, int length, int order);
+    void answerByKeys(int pitch, int bank);
+    void answerRightByKeys();
+    void saveShot(const QString &name);
+    void clickRadio(const char *name);
+    // The window manager gives the window back its focus after a box; here the test does.
+    void activate()
+    {
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<TrainerWindow> m_window;
+    qint64 m_now = 0;
+};
+
+void tst_TrainerWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_TrainerWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_store = std::make_unique<Store>(m_dir->filePath("history.sqlite"));
+    QVERIFY(m_store->available());
+    m_now = 0;
+    m_window = std::make_unique<TrainerWindow>(m_store.get(), [this] { return m_now; });
+    m_window->setPictureFolder(QUORB_PICTURES_DIR);
+    m_window->resize(1000, 760);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    activate();
+    child<QCheckBox>("recording")->setChecked(true);
+}
+
+void tst_TrainerWindow::cleanup()
+{
+    m_window.reset();
+    m_store.reset();
+    m_dir.reset();
+}
+
+void tst_TrainerWindow::start(int mode, int length, int order)
+{
+    child<QComboBox>("mode")->setCurrentIndex(mode);
+    child<QComboBox>("length")->setCurrentIndex(length);
+    child<QComboBox>("order")->setCurrentIndex(order);
+    QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
+    QVERIFY(child<QWidget>("picture")->isVisible());
+}
+
+void tst_TrainerWindow::answerByKeys(int pitch, int bank)
+{
+    m_now += 1000;
+    QTest::keyClick(m_window.get(), pitchKeys[pitch]);
+    QTest::keyClick(m_window.get(), bankKeys[bank]);
+    QVERIFY(child<QPushButton>("finalAnswer")->isEnabled());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+}
+
+void tst_TrainerWindow::answerRightByKeys()
+{
+    const attitudes::Attitude asked = attitudes::attitudeAt(m_window->session()->current());
+    answerByKeys(int(asked.pitch), int(asked.bank));
+}
+
+void tst_TrainerWindow::clickRadio(const char *name)
+{
+    // On the button's indicator: the rest of its row is no part of the button.
+    auto *button = child<QRadioButton>(name);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+void tst_TrainerWindow::saveShot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QUORB_TRAINER_SHOTS");
+    if (!folder.isEmpty())
+        m_window->grab().save(folder + "/" + name + ".png");
+}
+
+void tst_TrainerWindow::sessionByKeysWithWrongAnswerAndReview()
+{
+    start(0, 0, 1); // practice, 10 questions, the quiz's order: NUTL first
+    QCOMPARE(text("progress"), "Question 1 of 10");
+    QCOMPARE(child<platform::TImage>("picture")->picture(), pictureOf("NUTL"));
+    QVERIFY(!child<QPushButton>("finalAnswer")->isEnabled());
+
+    answerByKeys(2, 2); // nose down, turning right: both wrong
+    QCOMPARE(text("pitchVerdict"), "✗ Wrong about pitch");
+    QCOMPARE(text("bankVerdict"), "✗ Wrong about bank");
+    QVERIFY(child<QWidget>("contrast")->isVisible());
+    QCOMPARE(text("contrastCaption"),
+             "You answered: nose pitched down, turning right. It looks like this.");
+    QCOMPARE(child<platform::TImage>("contrastPicture")->picture(), pictureOf("NDTR"));
+    QCOMPARE(text("cues"),
+             "The tail is below the wings: the nose is pitched up.\n"
+             "The lower wing is on the aircraft's left: it is turning left.");
+    QCOMPARE(text("askedCaption"), "This is: nose pitched up, turning left.");
+    QCOMPARE(text("score"), "Pitch 0 of 1 · Bank 0 of 1");
+    // The radio buttons are locked after grading.
+    QTest::keyClick(m_window.get(), Qt::Key_1);
+    QVERIFY(!child<QRadioButton>("pitch0")->isChecked());
+    saveShot("trainer-wrong-answer");
+    // A screen reader names the pictures without giving the answer away, and reads the verdict.
+    QAccessibleInterface *picture =
+            QAccessible::queryAccessibleInterface(child<QWidget>("picture"));
+    QVERIFY(picture);
+    QCOMPARE(picture->text(QAccessible::Name), "Attitude picture");
+    QAccessibleInterface *verdict =
+            QAccessible::queryAccessibleInterface(child<QLabel>("pitchVerdict"));
+    QCOMPARE(verdict->text(QAccessible::Name), "✗ Wrong about pitch");
+
+    QTest::keyClick(m_window.get(), Qt::Key_Return); // Next
+    QCOMPARE(text("progress"), "Question 2 of 10");
+    QVERIFY(!child<QWidget>("contrast")->isVisible());
+    QVERIFY(text("pitchVerdict").isEmpty());
+    QCOMPARE(child<platform::TImage>("picture")->picture(), pictureOf("NDWL"));
+
+    answerRightByKeys(); // a right answer: in words as well as colour, no contrast
+    QCOMPARE(text("pitchVerdict"), "✓ Right about pitch");
+    QCOMPARE(text("bankVerdict"), "✓ Right about bank");
+    QVERIFY(!child<QWidget>("contrast")->isVisible());
+    QVERIFY(text("cues").isEmpty());
+    QVERIFY(child<QLabel>("pitchVerdict")->palette().color(QPalette::WindowText)
+            != child<QLabel>("cues")->palette().color(QPalette::WindowText));
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    for (int i = 2; i < 10; ++i) {
+        answerRightByKeys();
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+    }
+
+    QVERIFY(child<QWidget>("summaryText")->isVisible());
+    QVERIFY2(text("summaryText").contains("Pitch: 90% right (9 of 10)."),
+             qPrintable(text("summaryText")));
+    QVERIFY(text("summaryText").contains("Bank: 90% right (9 of 10)."));
+    QVERIFY(text("summaryText").contains("Median time to answer: 1.0 s."));
+    QVERIFY(text("summaryText").contains("quiz's fixed order"));
+    QVERIFY(child<QPushButton>("review")->isEnabled());
+    QVERIFY(child<QPushButton>("review")->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // review my mistakes
+    QCOMPARE(child<platform::TImage>("picture")->picture(), pictureOf("NUTL"));
+    QVERIFY(text("progress").startsWith("Review"));
+    answerRightByKeys();
+    QCOMPARE(text("pitchVerdict"), "✓ Right about pitch");
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QVERIFY(child<QWidget>("summaryText")->isVisible());
+    QVERIFY(text("summaryText").contains("Review done"));
+    QVERIFY(!child<QPushButton>("review")->isEnabled());
+
+    // Eleven answers kept, the first one as NUTL taken for NDTR.
+    QCOMPARE(m_store->answerCount(), 11);
+    QCOMPARE(m_store->statistics().taken[0][8], 1);
+}
+
+void tst_TrainerWindow::sessionByMouse()
+{
+    start(0, 0, 1);
+    clickRadio("pitch1");
+    QVERIFY(child<QRadioButton>("pitch1")->isChecked());
+    QVERIFY(!child<QPushButton>("finalAnswer")->isEnabled());
+    clickRadio("bank0");
+    m_now += 2500;
+    QTest::mouseClick(child<QPushButton>("finalAnswer"), Qt::LeftButton);
+    // NUTL taken for level pitch, turning left: the bank was right.
+    QCOMPARE(text("pitchVerdict"), "✗ Wrong about pitch");
+    QCOMPARE(text("bankVerdict"), "✓ Right about bank");
+    QCOMPARE(text("cues"), "The tail is below the wings: the nose is pitched up.");
+    QCOMPARE(child<platform::TImage>("contrastPicture")->picture(), pictureOf("NLTL"));
+    QTest::mouseClick(child<QPushButton>("next"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    QVERIFY(text("summaryText").contains("Pitch: 0% right (0 of 1)."));
+    QVERIFY(text("summaryText").contains("Bank: 100% right (1 of 1)."));
+    QTest::mouseClick(child<QPushButton>("review"), Qt::LeftButton);
+    QCOMPARE(child<platform::TImage>("picture")->picture(), pictureOf("NUTL"));
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    QVERIFY(text("summaryText").contains("still to get right"));
+    QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
+    QVERIFY(child<QWidget>("start")->isVisible());
+}
+
+void tst_TrainerWindow::examHidesFeedbackAndTimesOut()
+{
+    child<QComboBox>("mode")->setCurrentIndex(1);
+    // Open-ended is no choice for an exam.
+    QVERIFY(!child<QComboBox>("length")->model()->index(3, 0).flags().testFlag(Qt::ItemIsEnabled));
+    QVERIFY(!child<QSpinBox>("timeLimit")->isEnabled());
+    child<QCheckBox>("timeLimitOn")->setChecked(true);
+    QVERIFY(child<QSpinBox>("timeLimit")->isEnabled());
+    child<QSpinBox>("timeLimit")->setValue(5);
+    start(1, 0, 1);
+    QVERIFY(!child<QLabel>("score")->isVisible());
+    QVERIFY(child<QLabel>("countdown")->isVisible());
+    QCOMPARE(text("countdown"), "5.0 s left");
+
+    answerByKeys(2, 2); // wrong, and nothing says so: the next question comes at once
+    QCOMPARE(text("progress"), "Question 2 of 10");
+    QVERIFY(text("pitchVerdict").isEmpty());
+    QVERIFY(!child<QWidget>("contrast")->isVisible());
+
+    m_now += 2000;
+    QTRY_COMPARE(text("countdown"), "3.0 s left");
+    m_now += 3001;
+    QTRY_COMPARE(text("progress"), "Question 3 of 10"); // the time ran out
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    const QString summary = text("summaryText");
+    QVERIFY2(summary.contains("Pitch: 0% right (0 of 2)."), qPrintable(summary));
+    QVERIFY(summary.contains("unanswered"));
+    QVERIFY(m_window->session()->summary().answers[1].timedOut());
+}
+
+void tst_TrainerWindow::missingPictureGivesTheErrorBoxAndGoesOn()
+{
+    QTemporaryDir empty;
+    m_window->setPictureFolder(empty.path());
+    BoxAnswerer answerer(QMessageBox::Ok);
+    start(0, 0, 1);
+    QCOMPARE(answerer.texts, QStringList{ "Cannot open file " + empty.filePath("NUTL.bmp") + "." });
+    QVERIFY(child<platform::TImage>("picture")->picture().isNull()); // no wrong picture
+    activate();
+    answerByKeys(0, 0);
+    QCOMPARE(text("pitchVerdict"), "✓ Right about pitch");
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(text("progress"), "Question 2 of 10");
+    QCOMPARE(answerer.texts.size(), 2);
+}
+
+void tst_TrainerWindow::brokenHistoryStillTrains()
+{
+    m_window.reset();
+    m_store.reset();
+    QFile file(m_dir->filePath("history.sqlite"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is no database, it is a note left by someone");
+    file.close();
+    m_store = std::make_unique<Store>(file.fileName());
+    m_window = std::make_unique<TrainerWindow>(m_store.get(), [this] { return m_now; });
+    m_window->setPictureFolder(QUORB_PICTURES_DIR);
+    m_window->show();
+    activate();
+    QVERIFY(child<QLabel>("storeStatus")->isVisible());
+    QVERIFY(text("storeStatus").contains("damaged"));
+    QVERIFY(!child<QCheckBox>("recording")->isEnabled());
+    start(0, 0, 1);
+    answerByKeys(0, 0);
+    QCOMPARE(text("pitchVerdict"), "✓ Right about pitch");
+}
+
+void tst_TrainerWindow::recordingOff()
+{
+    child<QCheckBox>("recording")->setChecked(false);
+    start(0, 0, 1);
+    answerByKeys(0, 0);
+    QCOMPARE(m_store->answerCount(), 0);
+    child<QCheckBox>("recording")->setChecked(true);
+}
+
+void tst_TrainerWindow::statisticsAndDeletion()
+{
+    start(0, 0, 1);
+    answerByKeys(2, 2);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    answerRightByKeys();
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    QTest::keyClick(m_window.get(), Qt::Key_A, Qt::AltModifier); // Statistics
+    QTRY_VERIFY(child<QWidget>("accuracyChart")->isVisible());
+    QVERIFY2(text("cell0").contains("0% right (0 of 1)"), qPrintable(text("cell0")));
+    QVERIFY(text("cell0").contains("most often taken for nose pitched down, turning right (1×)"));
+    QVERIFY(text("cell7").contains("100% right (1 of 1)"));
+    QVERIFY(text("cell4").contains("not shown yet"));
+    const auto series = child<QChartView>("accuracyChart")->chart()->series();
+    QCOMPARE(series.size(), 2);
+    QCOMPARE(static_cast<QLineSeries *>(series[0])->points(), QList<QPointF>{ QPointF(1, 50) });
+    saveShot("trainer-statistics");
+
+    BoxAnswerer answerer(QMessageBox::Yes);
+    QTest::mouseClick(child<QPushButton>("deleteHistory"), Qt::LeftButton);
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(m_store->answerCount(), 0);
+    QVERIFY(text("cell0").contains("not shown yet"));
+    QTest::mouseClick(child<QPushButton>("back"), Qt::LeftButton);
+    QVERIFY(child<QWidget>("summaryText")->isVisible());
+}
+
+void tst_TrainerWindow::frenchTexts()
+{
+    QTranslator french;
+    QVERIFY(french.load(QLocale(QLocale::French, QLocale::France), "quorbtrainer", "_", ":/i18n"));
+    QApplication::installTranslator(&french);
+    m_window = std::make_unique<TrainerWindow>(m_store.get(), [this] { return m_now; });
+    m_window->setPictureFolder(QUORB_PICTURES_DIR);
+    m_window->show();
+    activate();
+    QCOMPARE(child<QPushButton>("start")->text(), "&Commencer");
+    QCOMPARE(child<QComboBox>("length")->itemText(0), "10 questions");
+    start(0, 0, 1);
+    QCOMPARE(text("progress"), "Question 1 sur 10");
+    QCOMPARE(child<QRadioButton>("bank2")->text(), "Virage à droite   [D]");
+    // The French keys for the bank: G, H, D.
+    m_now += 1000;
+    QTest::keyClick(m_window.get(), Qt::Key_3);
+    QTest::keyClick(m_window.get(), Qt::Key_D);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(text("bankVerdict"), "✗ Inclinaison fausse");
+    QCOMPARE(text("contrastCaption"),
+             "Vous avez répondu : nez vers le bas, virage à droite. Cela ressemble à ceci.");
+    QVERIFY(text("cues").contains("L'aile basse est à gauche de l'avion : il vire à gauche."));
+}
+
+void tst_TrainerWindow::replayBySeed()
+{
+    QList<QList<int>> sequences;
+    for (int run = 0; run < 2; ++run) {
+        child<QLineEdit>("seed")->setText("4242");
+        start(0, 0, 0); // a fresh order, from the seed given
+        QList<int> asked;
+        for (int i = 0; i < 4; ++i) {
+            asked << m_window->session()->current();
+            answerRightByKeys();
+            QTest::keyClick(m_window.get(), Qt::Key_Return);
+        }
+        QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+        QVERIFY(text("summaryText").contains("Seed 4242:"));
+        QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
+        sequences << asked;
+    }
+    QCOMPARE(sequences[0], sequences[1]);
+    // Without a seed each session draws its own, and the summary gives it.
+    child<QLineEdit>("seed")->clear();
+    start(0, 0, 0);
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    const QString seed = QString::number(m_window->session()->summary().seed);
+    QVERIFY(text("summaryText").contains("Seed " + seed + ":"));
+}
+
+void tst_TrainerWindow::diskFullMidSession()
+{
+    start(0, 2, 1); // 50 questions
+    // The disk fills up: the history file may grow no further, and it is full but for a
+    // few answers.
+    QSqlQuery query(QSqlDatabase::database(m_store->connectionName(), false));
+    QVERIFY(query.exec("PRAGMA page_count") && query.next());
+    QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(query.value(0).toInt())));
+    int filled = 0;
+    while (query.exec("INSERT INTO answers (at, session, shown, pitch, bank, millis) "
+                      "VALUES ('2026-01-01T00:00:00.000Z', 1, 0, 0, 0, 1000)"))
+        QVERIFY(++filled < 100000);
+    QVERIFY(query.exec("DELETE FROM answers WHERE id > (SELECT max(id) - 3 FROM answers)"));
+    BoxAnswerer answerer(QMessageBox::Ok);
+    for (int i = 0; i < 50 && answerer.texts.isEmpty(); ++i) {
+        answerRightByKeys();
+        QTRY_VERIFY(child<QPushButton>("next")->isEnabled());
+        activate();
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+    }
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts[0].contains("disk is full"), qPrintable(answerer.texts[0]));
+    QVERIFY(!m_store->available());
+    // The session goes on, without history and without another box.
+    for (int i = 0; i < 3; ++i) {
+        answerRightByKeys();
+        QCOMPARE(text("pitchVerdict"), "✓ Right about pitch");
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+    }
+    QTest::qWait(100);
+    QCOMPARE(answerer.texts.size(), 1);
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
+    QVERIFY(child<QLabel>("storeStatus")->isVisible());
+    QVERIFY(text("storeStatus").contains("disk is full"));
+}
+
+void tst_TrainerWindow::exportFromTheStatistics()
+{
+    start(0, 0, 1);
+    answerByKeys(2, 2);
+    QTest::mouseClick(child<QPushButton>("next"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    QTest::keyClick(m_window.get(), Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(child<QWidget>("exportCsv")->isVisible());
+
+    const QString csv = m_dir->filePath("export.csv");
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        // The file dialog comes up modal; the student names the file and saves.
+        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        dialog->selectFile(csv);
+        static_cast<QDialog *>(dialog)->accept();
+        answered = true;
+    });
+    QTest::mouseClick(child<QPushButton>("exportCsv"), Qt::LeftButton);
+    QVERIFY(answered);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 3); // the header, one answer, the last line's end
+    QVERIFY2(lines[1].contains(R"("practice","NUTL","down","right","no","no","1.000","no")"),
+             lines[1].constData());
+}
+
+QTEST_MAIN(tst_TrainerWindow)
+#include "tst_trainer_window.moc"

@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "Session.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace trainer {
+
+using attitudes::Attitude;
+
+namespace {
+
+// The value the quiz starts its draw with, before any question was asked.
+constexpr int noQuestion = 255;
+
+} // namespace
+
+std::optional<qint64> medianOf(QList<qint64> values)
+{
+    if (values.isEmpty())
+        return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    if (values.size() % 2 == 1)
+        return values[middle];
+    return (values[middle - 1] + values[middle]) / 2;
+}
+
+Session::Session(const Options &options, Clock clock)
+    : m_options(options),
+      m_clock(std::move(clock)),
+      m_seed(options.order == Order::Fixed ? 0 : options.seed)
+{
+    // An exam has a fixed number of questions.
+    if (m_options.mode == Mode::Exam && m_options.length <= 0)
+        m_options.length = 20;
+    if (m_options.secondsPerQuestion < 0)
+        m_options.secondsPerQuestion = 0;
+}
+
+int Session::questionNumber() const
+{
+    if (m_current < 0)
+        return 0;
+    return int(m_inReview ? m_reviewAnswers.size() : m_answers.size()) + 1;
+}
+
+bool Session::finished() const
+{
+    return m_ended || (m_options.length > 0 && m_answers.size() >= m_options.length);
+}
+
+bool Session::next()
+{
+    m_current = -1;
+    if (m_inReview) {
+        if (m_reviewQueue.isEmpty())
+            return false;
+        const auto other = std::find_if(m_reviewQueue.begin(), m_reviewQueue.end(),
+                                        [this](int attitude) { return attitude != m_previous; });
+        if (other != m_reviewQueue.end()) {
+            m_current = *other;
+        } else {
+            // Only the attitude just missed is left: another one comes between, so that no
+            // picture shows twice in a row.
+            m_current = attitudes::drawQuestion(m_seed, quint8(m_previous));
+        }
+    } else {
+        if (finished())
+            return false;
+        m_current = drawNext();
+    }
+    m_previous = m_current;
+    m_shownAt = m_clock();
+    return true;
+}
+
+int Session::drawNext()
+{
+    if (m_options.order == Order::Adaptive)
+        return drawAdaptive();
+    return attitudes::drawQuestion(m_seed, quint8(m_previous));
+}
+
+int Session::drawAdaptive()
+{
+    const int number = int(m_answers.size());
+    std::stable_sort(m_due.begin(), m_due.end(),
+                     [](const Due &a, const Due &b) { return a.at < b.at; });
+    for (qsizetype i = 0; i < m_due.size(); ++i) {
+        if (m_due[i].at > number)
+            break;
+        if (m_due[i].attitude != m_previous)
+            return m_due.takeAt(i).attitude;
+    }
+    return attitudes::drawQuestion(m_seed, quint8(m_previous));
+}
+
+std::optional<qint64> Session::millisLeft() const
+{
+    if (m_options.secondsPerQuestion <= 0 || m_current < 0)
+        return std::nullopt;
+    return std::max<qint64>(0,
+                            qint64(m_options.secondsPerQuestion) * 1000 - (m_clock() - m_shownAt));
+}
+
+Answer Session::answer(Attitude answered)
+{
+    const qint64 millis = m_clock() - m_shownAt;
+    if (m_options.secondsPerQuestion > 0 && millis > qint64(m_options.secondsPerQuestion) * 1000)
+        return record(std::nullopt, millis);
+    return record(answered, millis);
+}
+
+Answer Session::timeOut()
+{
+    return record(std::nullopt, m_clock() - m_shownAt);
+}
+
+Answer Session::record(std::optional<Attitude> answered, qint64 millis)
+{
+    Answer result;
+    if (m_current < 0) {
+        result.asked = -1;
+        return result;
+    }
+    result.asked = m_current;
+    result.answered = answered;
+    if (answered)
+        result.verdict = attitudes::grade(attitudes::attitudeAt(m_current), *answered);
+    result.millis = millis;
+    result.review = m_inReview;
+    m_current = -1;
+
+    if (m_inReview) {
+        m_reviewQueue.removeAll(result.asked);
+        if (!result.verdict.allRight())
+            m_reviewQueue.append(result.asked);
+        m_reviewAnswers.append(result);
+    } else {
+        if (m_options.order == Order::Adaptive)
+            scheduleAdaptive(result);
+        m_answers.append(result);
+    }
+    return result;
+}
+
+void Session::scheduleAdaptive(const Answer &answer)
+{
+    const int number = int(m_answers.size()); // the index of the question just answered
+    m_due.removeIf([&answer](const Due &due) { return due.attitude == answer.asked; });
+    if (!answer.verdict.allRight()) {
+        m_due.append({ answer.asked, number + 1 + missedComesBackAfter });
+        return;
+    }
+    if (m_answers.size() < slowNeedsAnswers)
+        return;
+    QList<qint64> times;
+    for (const Answer &earlier : std::as_const(m_answers))
+        if (!earlier.timedOut())
+            times.append(earlier.millis);
+    const std::optional<qint64> median = medianOf(times);
+    if (median && answer.millis > slowFactor * *median)
+        m_due.append({ answer.asked, number + 1 + slowComesBackAfter });
+}
+
+void Session::finish()
+{
+    m_ended = true;
+    if (!m_inReview)
+        m_current = -1;
+}
+
+int Session::pitchRightCount() const
+{
+    return int(std::count_if(m_answers.begin(), m_answers.end(),
+                             [](const Answer &a) { return a.verdict.pitchRight; }));
+}
+
+int Session::bankRightCount() const
+{
+    return int(std::count_if(m_answers.begin(), m_answers.end(),
+                             [](const Answer &a) { return a.verdict.bankRight; }));
+}
+
+Summary Session::summary() const
+{
+    Summary summary;
+    summary.answers = m_answers;
+    summary.seed = m_options.order == Order::Fixed ? 0 : m_options.seed;
+    summary.questions = int(m_answers.size());
+    QList<qint64> times;
+    for (const Answer &answer : m_answers) {
+        summary.pitchRight += answer.verdict.pitchRight;
+        summary.bankRight += answer.verdict.bankRight;
+        summary.allRight += answer.verdict.allRight();
+        if (answer.timedOut())
+            ++summary.unanswered;
+        else
+            times.append(answer.millis);
+    }
+    if (summary.questions > 0) {
+        summary.pitchPercent = 100.0 * summary.pitchRight / summary.questions;
+        summary.bankPercent = 100.0 * summary.bankRight / summary.questions;
+    }
+    summary.medianMillis = medianOf(times);
+    return summary;
+}
+
+QList<int> Session::missed() const
+{
+    QList<int> result;
+    for (const Answer &answer : m_answers)
+        if (!answer.verdict.allRight() && !result.contains(answer.asked))
+            result.append(answer.asked);
+    return result;
+}
+
+void Session::startReview()
+{
+    m_inReview = true;
+    m_current = -1;
+    m_reviewQueue = missed();
+    m_reviewAnswers.clear();
+}
+
+} // namespace trainer

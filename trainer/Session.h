@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "Attitudes.h"
+
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+// One training session: which attitude comes next, the answers and their times, the summary
+// and the review of the mistakes. Plain C++ over attitudes/: no widgets, no storage.
+namespace trainer {
+
+enum class Order : quint8 {
+    Fresh, // the generator from a new seed each session
+    Fixed, // the quiz's own sequence
+    Adaptive, // missed or slow attitudes come back sooner
+};
+
+enum class Mode : quint8 {
+    Practice, // feedback after every answer
+    Exam, // a fixed number of questions, feedback only in the summary
+};
+
+struct Options
+{
+    int length = 10; // questions; 0 is open-ended (practice only)
+    Order order = Order::Fresh;
+    Mode mode = Mode::Practice;
+    int secondsPerQuestion = 0; // exam time limit; 0 is none
+    quint32 seed = 0; // the generator's start for Fresh and Adaptive; Fixed always starts at 0
+};
+
+// Milliseconds from any fixed point; the window passes a steady clock, tests their own.
+using Clock = std::function<qint64()>;
+
+struct Answer
+{
+    int asked = 0; // attitude index 0..8
+    std::optional<attitudes::Attitude> answered; // empty when the time ran out
+    attitudes::Verdict verdict;
+    qint64 millis = 0; // from the question on show to the answer
+    bool review = false;
+    bool timedOut() const { return !answered.has_value(); }
+};
+
+struct Summary
+{
+    int questions = 0;
+    int pitchRight = 0;
+    int bankRight = 0;
+    int allRight = 0;
+    int unanswered = 0;
+    double pitchPercent = 0;
+    double bankPercent = 0;
+    std::optional<qint64> medianMillis; // over the answered questions
+    QList<Answer> answers; // the session's own questions in order, the review left out
+    quint32 seed = 0;
+};
+
+// The median of a list of durations; empty when there are none. The mean of the two middle
+// values for an even count.
+std::optional<qint64> medianOf(QList<qint64> values);
+
+class Session
+{
+public:
+    Session(const Options &options, Clock clock);
+
+    const Options &options() const { return m_options; }
+    bool givesFeedback() const { return m_options.mode == Mode::Practice; }
+
+    // The attitude on show, or -1 when nothing is asked (between questions or at the end).
+    int current() const { return m_current; }
+    bool inReview() const { return m_inReview; }
+    // The number of the question on show, from 1; in review the number within the review.
+    int questionNumber() const;
+    bool finished() const;
+    bool reviewFinished() const { return m_inReview && m_reviewQueue.isEmpty(); }
+
+    // Poses the next question and starts its clock. Returns false when there is none.
+    bool next();
+    // Grades an answer to the question on show. An answer after the time limit counts as
+    // unanswered.
+    Answer answer(attitudes::Attitude answered);
+    // The time limit ran out: the question counts as unanswered.
+    Answer timeOut();
+    // Milliseconds left for the question on show; empty without a time limit.
+    std::optional<qint64> millisLeft() const;
+    // Ends an open-ended (or any) session now; the question on show is dropped.
+    void finish();
+
+    Summary summary() const;
+    // The attitudes missed in the session, each once, in the order first missed.
+    QList<int> missed() const;
+    // Starts posing each missed attitude again until it is answered right once.
+    void startReview();
+    int reviewLeft() const { return int(m_reviewQueue.size()); }
+
+    // The running score of the session (review left out).
+    int answeredCount() const { return int(m_answers.size()); }
+    int pitchRightCount() const;
+    int bankRightCount() const;
+
+private:
+    int drawNext();
+    int drawAdaptive();
+    Answer record(std::optional<attitudes::Attitude> answered, qint64 millis);
+    void scheduleAdaptive(const Answer &answer);
+
+    Options m_options;
+    Clock m_clock;
+    quint32 m_seed;
+    int m_previous = 255;
+    int m_current = -1;
+    qint64 m_shownAt = 0;
+    bool m_ended = false;
+    QList<Answer> m_answers;
+
+    // Adaptive order: attitudes due again, each with the number of the question it is due at.
+    struct Due
+    {
+        int attitude;
+        int at;
+    };
+    QList<Due> m_due;
+
+    bool m_inReview = false;
+    QList<int> m_reviewQueue;
+    QList<Answer> m_reviewAnswers;
+};
+
+// The adaptive order's rules, named for the window's help and the tests.
+inline constexpr int missedComesBackAfter = 2; // questions in between
+inline constexpr int slowComesBackAfter = 4;
+inline constexpr int slowFactor = 2; // slower than twice the session's median so far
+inline constexpr int slowNeedsAnswers = 3; // answers before "slow" means anything
+
+} // namespace trainer

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "Accessibility.h"
+#include "Store.h"
+#include "TrainerWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quorb"));
+    QApplication::setApplicationName(QStringLiteral("QuorbTrainer"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.QuorbTrainer"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/trainer-icon.png")));
+
+    // The trainer's texts in the system's language, with Qt's own for its dialogs.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+    QTranslator texts;
+    if (texts.load(QLocale(), QStringLiteral("quorbtrainer"), QStringLiteral("_"),
+                   QStringLiteral(":/i18n")))
+        QApplication::installTranslator(&texts);
+
+    platform::installAccessibility();
+    trainer::Store store(trainer::Store::defaultPath());
+    QElapsedTimer clock;
+    clock.start();
+    trainer::TrainerWindow window(&store, [&clock] { return clock.elapsed(); });
+    window.show();
+    return QApplication::exec();
+}
