@@ -42,19 +42,20 @@ QString describe(Attitude attitude)
 
 QString cueOf(Axis axis, Attitude attitude)
 {
-    // The pictures show the aircraft from behind: its left wing, with the red light, is on
-    // the picture's left; with the nose up the tail drops below the wings.
+    // The pictures show the aircraft from behind and a little to its right, at its own
+    // height: its left wing, with the red light, is on the picture's left, and the nose,
+    // at the right end of the fuselage, stands against the horizon.
     if (axis == Axis::Pitch) {
         switch (attitude.pitch) {
         case Pitch::NoseUp:
             return QCoreApplication::translate(
-                    "Cues", "The tail is below the wings: the nose is pitched up.");
+                    "Cues", "The nose is above the horizon: the nose is pitched up.");
         case Pitch::Level:
-            return QCoreApplication::translate(
-                    "Cues", "The tail is in line with the wings: the pitch is level.");
+            return QCoreApplication::translate("Cues",
+                                               "The nose is on the horizon: the pitch is level.");
         case Pitch::NoseDown:
             return QCoreApplication::translate(
-                    "Cues", "The tail is above the wings: the nose is pitched down.");
+                    "Cues", "The nose is below the horizon: the nose is pitched down.");
         }
         return {};
     }

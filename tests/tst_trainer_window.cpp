@@ -195,7 +195,7 @@ void tst_TrainerWindow::sessionByKeysWithWrongAnswerAndReview()
              "You answered: nose pitched down, turning right. It looks like this.");
     QCOMPARE(child<platform::TImage>("contrastPicture")->picture(), pictureOf("NDTR"));
     QCOMPARE(text("cues"),
-             "The tail is below the wings: the nose is pitched up.\n"
+             "The nose is above the horizon: the nose is pitched up.\n"
              "The lower wing is on the aircraft's left: it is turning left.");
     QCOMPARE(text("askedCaption"), "This is: nose pitched up, turning left.");
     QCOMPARE(text("score"), "Pitch 0 of 1 · Bank 0 of 1");
@@ -267,7 +267,7 @@ void tst_TrainerWindow::sessionByMouse()
     // NUTL taken for level pitch, turning left: the bank was right.
     QCOMPARE(text("pitchVerdict"), "✗ Wrong about pitch");
     QCOMPARE(text("bankVerdict"), "✓ Right about bank");
-    QCOMPARE(text("cues"), "The tail is below the wings: the nose is pitched up.");
+    QCOMPARE(text("cues"), "The nose is above the horizon: the nose is pitched up.");
     QCOMPARE(child<platform::TImage>("contrastPicture")->picture(), pictureOf("NLTL"));
     QTest::mouseClick(child<QPushButton>("next"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);

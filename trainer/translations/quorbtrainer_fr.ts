@@ -33,16 +33,16 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The tail is below the wings: the nose is pitched up.</source>
-        <translation>La queue est sous les ailes : le nez est vers le haut.</translation>
+        <source>The nose is above the horizon: the nose is pitched up.</source>
+        <translation>Le nez est au-dessus de l'horizon : le nez est vers le haut.</translation>
     </message>
     <message>
-        <source>The tail is in line with the wings: the pitch is level.</source>
-        <translation>La queue est dans l'alignement des ailes : l'assiette est horizontale.</translation>
+        <source>The nose is on the horizon: the pitch is level.</source>
+        <translation>Le nez est sur l'horizon : l'assiette est horizontale.</translation>
     </message>
     <message>
-        <source>The tail is above the wings: the nose is pitched down.</source>
-        <translation>La queue est au-dessus des ailes : le nez est vers le bas.</translation>
+        <source>The nose is below the horizon: the nose is pitched down.</source>
+        <translation>Le nez est sous l'horizon : le nez est vers le bas.</translation>
     </message>
     <message>
         <source>The lower wing is on the aircraft's left: it is turning left.</source>
