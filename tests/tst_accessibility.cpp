@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quorb developers
 // SPDX-License-Identifier: MIT
 
+#include "Announced.h"
 #include "QuizFixture.h"
 #include "Quorbu1.h"
 #include "TButton.h"
@@ -34,22 +35,6 @@ QList<Node> tree(QAccessibleInterface *root)
     for (int i = 0; i < root->childCount(); ++i)
         nodes += tree(root->child(i));
     return nodes;
-}
-
-// The notification beside the controls: what screen readers were last told to speak at once.
-QAccessibleInterface *notification(QWidget *holder)
-{
-    QAccessibleInterface *parent = QAccessible::queryAccessibleInterface(holder);
-    for (int i = 0; i < parent->childCount(); ++i)
-        if (parent->child(i)->role() == QAccessible::Notification)
-            return parent->child(i);
-    return nullptr;
-}
-
-QString announced(QWidget *holder)
-{
-    QAccessibleInterface *node = notification(holder);
-    return node ? node->text(QAccessible::Name) : QString();
 }
 
 const Node *find(const QList<Node> &nodes, const QObject *object)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quorb developers
 // SPDX-License-Identifier: MIT
 
+#include "Announced.h"
 #include "Store.h"
 #include "TBitmap.h"
 #include "TImage.h"
@@ -211,6 +212,12 @@ void tst_TrainerWindow::sessionByKeysWithWrongAnswerAndReview()
     QAccessibleInterface *verdict =
             QAccessible::queryAccessibleInterface(child<QLabel>("pitchVerdict"));
     QCOMPARE(verdict->text(QAccessible::Name), "✗ Wrong about pitch");
+    // ... and is told the verdicts, the cues and the contrast at once, wherever the focus is.
+    QCOMPARE(announced(child<QLabel>("pitchVerdict")->parentWidget()),
+             "Wrong about pitch. Wrong about bank. "
+             "The nose is above the horizon: the nose is pitched up. "
+             "The lower wing is on the aircraft's left: it is turning left. "
+             "You answered: nose pitched down, turning right. It looks like this.");
 
     QTest::keyClick(m_window.get(), Qt::Key_Return); // Next
     QCOMPARE(text("progress"), "Question 2 of 10");
@@ -237,6 +244,8 @@ void tst_TrainerWindow::sessionByKeysWithWrongAnswerAndReview()
     QVERIFY(text("summaryText").contains("Bank: 90% right (9 of 10)."));
     QVERIFY(text("summaryText").contains("Median time to answer: 1.0 s."));
     QVERIFY(text("summaryText").contains("quiz's fixed order"));
+    // The summary is spoken when it opens, the focus on its first button.
+    QCOMPARE(announced(child<QLabel>("summaryText")->parentWidget()), text("summaryText"));
     QVERIFY(child<QPushButton>("review")->isEnabled());
     QVERIFY(child<QPushButton>("review")->hasFocus());
 

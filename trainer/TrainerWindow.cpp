@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "TrainerWindow.h"
+#include "Accessibility.h"
 
 #include "Application.h"
 #include "Cues.h"
@@ -84,18 +85,12 @@ void setVerdict(QLabel *label, const QString &text, bool right)
     label->setPalette(palette);
 }
 
-// Screen readers announce a label's new text when it changes.
-void announce(QLabel *label)
-{
-    QAccessibleEvent event(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 TrainerWindow::TrainerWindow(Store *store, Clock clock, QWidget *parent)
     : QWidget(parent), m_store(store), m_clock(std::move(clock))
 {
+    platform::installAccessibility();
     setWindowTitle(tr("Quorb Trainer"));
     m_pages = new QStackedWidget(this);
     auto *layout = new QVBoxLayout(this);
@@ -629,10 +624,21 @@ void TrainerWindow::afterAnswer(const Answer &answer)
         showPicture(m_contrastPicture, attitudes::indexOf(*answer.answered));
         m_contrast->show();
     }
-    for (QLabel *label : { m_pitchVerdict, m_bankVerdict, m_cues })
-        announce(label);
     m_next->setEnabled(true);
     m_next->setFocus();
+    // Spoken after the focus has moved, in words rather than marks: a later utterance
+    // would cut this one short.
+    QStringList heard;
+    if (answer.timedOut()) {
+        heard << tr("Time is up.");
+    } else {
+        heard << (answer.verdict.pitchRight ? tr("Right about pitch.") : tr("Wrong about pitch."))
+              << (answer.verdict.bankRight ? tr("Right about bank.") : tr("Wrong about bank."));
+    }
+    heard << m_cues->text().split(u'\n', Qt::SkipEmptyParts);
+    if (answer.answered && !answer.verdict.allRight())
+        heard << m_contrastCaption->text();
+    platform::announce(m_pitchVerdict, heard.join(u' '));
 }
 
 void TrainerWindow::endSession()
@@ -699,6 +705,7 @@ void TrainerWindow::showSummary()
                               : tr("&Review my mistakes"));
     m_pages->setCurrentWidget(m_summaryPage);
     (m_review->isEnabled() ? m_review : m_newSession)->setFocus();
+    platform::announce(m_summaryText, m_summaryText->text());
 }
 
 void TrainerWindow::startReview()

@@ -234,6 +234,26 @@
 <context>
     <name>trainer::TrainerWindow</name>
     <message>
+        <source>Time is up.</source>
+        <translation>Temps écoulé.</translation>
+    </message>
+    <message>
+        <source>Right about pitch.</source>
+        <translation>Tangage juste.</translation>
+    </message>
+    <message>
+        <source>Wrong about pitch.</source>
+        <translation>Tangage faux.</translation>
+    </message>
+    <message>
+        <source>Right about bank.</source>
+        <translation>Inclinaison juste.</translation>
+    </message>
+    <message>
+        <source>Wrong about bank.</source>
+        <translation>Inclinaison fausse.</translation>
+    </message>
+    <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
