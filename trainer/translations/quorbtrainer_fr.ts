@@ -34,27 +34,27 @@
     </message>
     <message>
         <source>The nose is above the horizon: the nose is pitched up.</source>
-        <translation>Le nez est au-dessus de l'horizon : le nez est vers le haut.</translation>
+        <translation>Le nez est au-dessus de l&apos;horizon : le nez est vers le haut.</translation>
     </message>
     <message>
         <source>The nose is on the horizon: the pitch is level.</source>
-        <translation>Le nez est sur l'horizon : l'assiette est horizontale.</translation>
+        <translation>Le nez est sur l&apos;horizon : l&apos;assiette est horizontale.</translation>
     </message>
     <message>
         <source>The nose is below the horizon: the nose is pitched down.</source>
-        <translation>Le nez est sous l'horizon : le nez est vers le bas.</translation>
+        <translation>Le nez est sous l&apos;horizon : le nez est vers le bas.</translation>
     </message>
     <message>
-        <source>The lower wing is on the aircraft's left: it is turning left.</source>
-        <translation>L'aile basse est à gauche de l'avion : il vire à gauche.</translation>
+        <source>The lower wing is on the aircraft&apos;s left: it is turning left.</source>
+        <translation>L&apos;aile basse est à gauche de l&apos;avion : il vire à gauche.</translation>
     </message>
     <message>
         <source>The wings are parallel to the horizon: the wings are level.</source>
-        <translation>Les ailes sont parallèles à l'horizon : les ailes sont horizontales.</translation>
+        <translation>Les ailes sont parallèles à l&apos;horizon : les ailes sont horizontales.</translation>
     </message>
     <message>
-        <source>The lower wing is on the aircraft's right: it is turning right.</source>
-        <translation>L'aile basse est à droite de l'avion : il vire à droite.</translation>
+        <source>The lower wing is on the aircraft&apos;s right: it is turning right.</source>
+        <translation>L&apos;aile basse est à droite de l&apos;avion : il vire à droite.</translation>
     </message>
 </context>
 <context>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;Delete history…</source>
-        <translation>&amp;Effacer l'historique…</translation>
+        <translation>&amp;Effacer l&apos;historique…</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -81,15 +81,21 @@
     </message>
     <message>
         <source>No history is kept: %1</source>
-        <translation>Aucun historique n'est tenu : %1</translation>
+        <translation>Aucun historique n&apos;est tenu : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) in</source>
-        <translation><numerusform>%n réponse en</numerusform><numerusform>%n réponses en</numerusform></translation>
+        <translation>
+            <numerusform>%n réponse en</numerusform>
+            <numerusform>%n réponses en</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n session(s).</source>
-        <translation><numerusform>%n séance.</numerusform><numerusform>%n séances.</numerusform></translation>
+        <translation>
+            <numerusform>%n séance.</numerusform>
+            <numerusform>%n séances.</numerusform>
+        </translation>
     </message>
     <message>
         <source>not shown yet</source>
@@ -105,7 +111,10 @@
     </message>
     <message numerus="yes">
         <source>%n time(s) unanswered</source>
-        <translation><numerusform>%n fois sans réponse</numerusform><numerusform>%n fois sans réponse</numerusform></translation>
+        <translation>
+            <numerusform>%n fois sans réponse</numerusform>
+            <numerusform>%n fois sans réponse</numerusform>
+        </translation>
     </message>
     <message>
         <source>median time %1 s</source>
@@ -156,15 +165,15 @@
     </message>
     <message>
         <source>%1 (%2). The trainer goes on without keeping a history.</source>
-        <translation>%1 (%2). L'entraîneur continue sans tenir d'historique.</translation>
+        <translation>%1 (%2). L&apos;entraîneur continue sans tenir d&apos;historique.</translation>
     </message>
     <message>
         <source>The history file %1 could not be used</source>
-        <translation>Le fichier d'historique %1 n'a pas pu être utilisé</translation>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être utilisé</translation>
     </message>
     <message>
         <source>The folder for the history file %1 could not be made</source>
-        <translation>Le dossier du fichier d'historique %1 n'a pas pu être créé</translation>
+        <translation>Le dossier du fichier d&apos;historique %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>the disk may be read-only</source>
@@ -172,15 +181,15 @@
     </message>
     <message>
         <source>The history file %1 is in use by another Quorb Trainer</source>
-        <translation>Le fichier d'historique %1 est utilisé par un autre Quorb Trainer</translation>
+        <translation>Le fichier d&apos;historique %1 est utilisé par un autre Quorb Trainer</translation>
     </message>
     <message>
         <source>The history file %1 could not be locked</source>
-        <translation>Le fichier d'historique %1 n'a pas pu être verrouillé</translation>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être verrouillé</translation>
     </message>
     <message>
         <source>close the other trainer to keep a history</source>
-        <translation>fermez l'autre entraîneur pour tenir un historique</translation>
+        <translation>fermez l&apos;autre entraîneur pour tenir un historique</translation>
     </message>
     <message>
         <source>the folder may be read-only or the disk full</source>
@@ -188,47 +197,47 @@
     </message>
     <message>
         <source>The history file %1 could not be opened</source>
-        <translation>Le fichier d'historique %1 n'a pas pu être ouvert</translation>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être ouvert</translation>
     </message>
     <message>
         <source>The history file %1 is damaged or is no history file</source>
-        <translation>Le fichier d'historique %1 est endommagé ou n'est pas un fichier d'historique</translation>
+        <translation>Le fichier d&apos;historique %1 est endommagé ou n&apos;est pas un fichier d&apos;historique</translation>
     </message>
     <message>
         <source>The history file %1 is damaged</source>
-        <translation>Le fichier d'historique %1 est endommagé</translation>
+        <translation>Le fichier d&apos;historique %1 est endommagé</translation>
     </message>
     <message>
         <source>The history file %1 could not be read</source>
-        <translation>Le fichier d'historique %1 n'a pas pu être lu</translation>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>The history file %1 was written by a newer Quorb Trainer</source>
-        <translation>Le fichier d'historique %1 a été écrit par un Quorb Trainer plus récent</translation>
+        <translation>Le fichier d&apos;historique %1 a été écrit par un Quorb Trainer plus récent</translation>
     </message>
     <message>
         <source>it is left untouched</source>
-        <translation>il n'est pas modifié</translation>
+        <translation>il n&apos;est pas modifié</translation>
     </message>
     <message>
         <source>The history file %1 could not be updated</source>
-        <translation>Le fichier d'historique %1 n'a pas pu être mis à jour</translation>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être mis à jour</translation>
     </message>
     <message>
         <source>A session could not be written to the history file %1</source>
-        <translation>Une séance n'a pas pu être écrite dans le fichier d'historique %1</translation>
+        <translation>Une séance n&apos;a pas pu être écrite dans le fichier d&apos;historique %1</translation>
     </message>
     <message>
         <source>An answer could not be written to the history file %1</source>
-        <translation>Une réponse n'a pas pu être écrite dans le fichier d'historique %1</translation>
+        <translation>Une réponse n&apos;a pas pu être écrite dans le fichier d&apos;historique %1</translation>
     </message>
     <message>
         <source>The file %1 could not be written (%2).</source>
-        <translation>Le fichier %1 n'a pas pu être écrit (%2).</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>The history could not be deleted</source>
-        <translation>L'historique n'a pas pu être effacé</translation>
+        <translation>L&apos;historique n&apos;a pas pu être effacé</translation>
     </message>
 </context>
 <context>
@@ -275,7 +284,10 @@
     </message>
     <message numerus="yes">
         <source>%n questions</source>
-        <translation><numerusform>%n question</numerusform><numerusform>%n questions</numerusform></translation>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
     </message>
     <message>
         <source>Open-ended</source>
@@ -290,8 +302,8 @@
         <translation>Un nouvel ordre à chaque séance</translation>
     </message>
     <message>
-        <source>The quiz's fixed order</source>
-        <translation>L'ordre fixe du quiz</translation>
+        <source>The quiz&apos;s fixed order</source>
+        <translation>L&apos;ordre fixe du quiz</translation>
     </message>
     <message>
         <source>Adaptive: missed and slow attitudes come back sooner</source>
@@ -330,7 +342,7 @@
         <translation>&amp;Choisir…</translation>
     </message>
     <message>
-        <source>Choose the pictures' folder</source>
+        <source>Choose the pictures&apos; folder</source>
         <translation>Choisir le dossier des images</translation>
     </message>
     <message>
@@ -339,7 +351,7 @@
     </message>
     <message>
         <source>&amp;Keep a history of my answers</source>
-        <translation>&amp;Garder l'historique de mes réponses</translation>
+        <translation>&amp;Garder l&apos;historique de mes réponses</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -350,8 +362,8 @@
         <translation>St&amp;atistiques</translation>
     </message>
     <message>
-        <source>Read the aircraft's attitude: its pitch and its bank.</source>
-        <translation>Lisez l'attitude de l'avion : son tangage et son inclinaison.</translation>
+        <source>Read the aircraft&apos;s attitude: its pitch and its bank.</source>
+        <translation>Lisez l&apos;attitude de l&apos;avion : son tangage et son inclinaison.</translation>
     </message>
     <message>
         <source>Time left</source>
@@ -359,7 +371,7 @@
     </message>
     <message>
         <source>Attitude picture</source>
-        <translation>Image de l'attitude</translation>
+        <translation>Image de l&apos;attitude</translation>
     </message>
     <message>
         <source>Picture of your answer</source>
@@ -441,7 +453,7 @@
     </message>
     <message>
         <source>the folder the trainer was started in (%1)</source>
-        <translation>le dossier où l'entraîneur a été lancé (%1)</translation>
+        <translation>le dossier où l&apos;entraîneur a été lancé (%1)</translation>
     </message>
     <message>
         <source>The folder of the pictures</source>
@@ -449,7 +461,10 @@
     </message>
     <message numerus="yes">
         <source>Review: %n attitude(s) to get right</source>
-        <translation><numerusform>Révision : %n attitude à réussir</numerusform><numerusform>Révision : %n attitudes à réussir</numerusform></translation>
+        <translation>
+            <numerusform>Révision : %n attitude à réussir</numerusform>
+            <numerusform>Révision : %n attitudes à réussir</numerusform>
+        </translation>
     </message>
     <message>
         <source>Question %1 of %2</source>
@@ -501,7 +516,10 @@
     </message>
     <message numerus="yes">
         <source>Review ended with %n attitude(s) still to get right.</source>
-        <translation><numerusform>Révision arrêtée avec %n attitude encore à réussir.</numerusform><numerusform>Révision arrêtée avec %n attitudes encore à réussir.</numerusform></translation>
+        <translation>
+            <numerusform>Révision arrêtée avec %n attitude encore à réussir.</numerusform>
+            <numerusform>Révision arrêtée avec %n attitudes encore à réussir.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pitch: %1% right (%2 of %3).</source>
@@ -517,15 +535,18 @@
     </message>
     <message>
         <source>No question was answered in time.</source>
-        <translation>Aucune question n'a reçu de réponse à temps.</translation>
+        <translation>Aucune question n&apos;a reçu de réponse à temps.</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) unanswered: the time ran out.</source>
-        <translation><numerusform>%n question sans réponse : le temps était écoulé.</numerusform><numerusform>%n questions sans réponse : le temps était écoulé.</numerusform></translation>
+        <translation>
+            <numerusform>%n question sans réponse : le temps était écoulé.</numerusform>
+            <numerusform>%n questions sans réponse : le temps était écoulé.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Order: the quiz's fixed order.</source>
-        <translation>Ordre : l'ordre fixe du quiz.</translation>
+        <source>Order: the quiz&apos;s fixed order.</source>
+        <translation>Ordre : l&apos;ordre fixe du quiz.</translation>
     </message>
     <message>
         <source>Seed %1: enter it as the replay seed to pose this session again.</source>
@@ -549,7 +570,7 @@
     </message>
     <message>
         <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; Enter answers and goes on.</source>
-        <translation>Touches : %1, %2, %3 pour le tangage ; %4, %5, %6 pour l'inclinaison ; Entrée répond et continue.</translation>
+        <translation>Touches : %1, %2, %3 pour le tangage ; %4, %5, %6 pour l&apos;inclinaison ; Entrée répond et continue.</translation>
     </message>
 </context>
 </TS>
