@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QStackedWidget>
 #include <QTranslator>
 
 using namespace trainer;
@@ -84,6 +85,8 @@ private slots:
     void recordingOff();
     void statisticsAndDeletion();
     void frenchTexts();
+    void accessKeysAreUniquePerPage_data();
+    void accessKeysAreUniquePerPage();
     void replayBySeed();
     void diskFullMidSession();
     void exportFromTheStatistics();
@@ -402,7 +405,7 @@ void tst_TrainerWindow::frenchTexts()
     m_window->setPictureFolder(QUORB_PICTURES_DIR);
     m_window->show();
     activate();
-    QCOMPARE(child<QPushButton>("start")->text(), "&Commencer");
+    QCOMPARE(child<QPushButton>("start")->text(), "&Démarrer");
     QCOMPARE(child<QComboBox>("length")->itemText(0), "10 questions");
     start(0, 0, 1);
     QCOMPARE(text("progress"), "Question 1 sur 10");
@@ -416,6 +419,47 @@ void tst_TrainerWindow::frenchTexts()
     QCOMPARE(text("contrastCaption"),
              "Vous avez répondu : nez vers le bas, virage à droite. Cela ressemble à ceci.");
     QVERIFY(text("cues").contains("L'aile basse est à gauche de l'avion : il vire à gauche."));
+}
+
+void tst_TrainerWindow::accessKeysAreUniquePerPage_data()
+{
+    QTest::addColumn<bool>("french");
+    QTest::addRow("English") << false;
+    QTest::addRow("French") << true;
+}
+
+// Two controls of one page with the same Alt key: the key would only move between them.
+void tst_TrainerWindow::accessKeysAreUniquePerPage()
+{
+    QFETCH(bool, french);
+    QTranslator translator;
+    if (french) {
+        QVERIFY(translator.load(QLocale(QLocale::French, QLocale::France), "quorbtrainer", "_",
+                                ":/i18n"));
+        QApplication::installTranslator(&translator);
+        m_window = std::make_unique<TrainerWindow>(m_store.get(), [this] { return m_now; });
+    }
+    auto *pages = m_window->findChild<QStackedWidget *>();
+    QVERIFY(pages);
+    for (int page = 0; page < pages->count(); ++page) {
+        QMap<QKeySequence, QString> taken;
+        QStringList texts;
+        for (auto *button : pages->widget(page)->findChildren<QAbstractButton *>())
+            texts << button->text();
+        for (auto *label : pages->widget(page)->findChildren<QLabel *>())
+            if (label->buddy())
+                texts << label->text();
+        for (const QString &text : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                continue;
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(QStringLiteral("page %1: \"%2\" and \"%3\" share %4")
+                                        .arg(page)
+                                        .arg(taken.value(key), text, key.toString())));
+            taken.insert(key, text);
+        }
+    }
 }
 
 void tst_TrainerWindow::replayBySeed()

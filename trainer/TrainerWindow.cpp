@@ -140,7 +140,7 @@ QWidget *TrainerWindow::makeStartPage()
     m_seed->setObjectName("seed");
     m_seed->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), m_seed));
     m_seed->setPlaceholderText(tr("new each session"));
-    form->addRow(tr("Replay &seed:"), m_seed);
+    form->addRow(tr("Replay s&eed:"), m_seed);
 
     auto *limitRow = new QHBoxLayout;
     m_timeLimitOn = new QCheckBox(tr("&Time limit per question"));

@@ -357,7 +357,28 @@ def error_box_for_a_missing_picture(program, orca):
     return {"Cannot open file NUTL.bmp."}
 
 
-CHECKS = [round_by_keyboard, error_box_for_a_missing_picture]
+def trainer_feedback_and_summary(program, orca):
+    """The trainer's feedback after an answer and its summary, spoken where the focus is."""
+    trainer = Quiz(program, picture_folder())
+    orca.heard("Quorb Trainer.", lambda u: u == "Quorb Trainer.")
+    orca.heard("the first choice of the start page", lambda u: u.endswith("combo box."))
+    trainer.key("alt+s")
+    orca.heard("the first question", lambda u: u.endswith("radio button"))
+    trainer.key("1", "l", "Return")  # an answer on both axes, then "Final Answer"
+    orca.heard("the feedback", lambda u: re.match(
+        r"notification (Right|Wrong) about pitch\. (Right|Wrong) about bank\.", u) is not None)
+    orca.quiet()
+    after = orca.since_mark()[orca.seen:]
+    if after:
+        raise AssertionError("the feedback was cut short by %r" % after)
+    trainer.key("alt+e")
+    orca.heard("the summary", lambda u: u.startswith("notification")
+               and "Pitch: " in u and "Bank: " in u)
+
+
+CHECKS = {"Quorb": [round_by_keyboard, error_box_for_a_missing_picture],
+          "QuorbLarge": [round_by_keyboard, error_box_for_a_missing_picture],
+          "QuorbTrainer": [trainer_feedback_and_summary]}
 
 
 def private_home():
@@ -430,8 +451,8 @@ def run_checks(orca):
     passed = failed = 0
     only = os.environ.get("QUORB_E2E_ONLY", "")
     fixed = len(started)
-    for program in ("Quorb", "QuorbLarge"):
-        for check_ in CHECKS:
+    for program, checks in CHECKS.items():
+        for check_ in checks:
             name = "%s: %s" % (program, check_.__name__)
             if only and only not in name.replace(" ", ""):
                 continue

@@ -319,7 +319,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Replay &amp;seed:</source>
+        <source>Replay s&amp;eed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

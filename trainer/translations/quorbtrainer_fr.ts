@@ -318,8 +318,8 @@
         <translation>nouvelle à chaque séance</translation>
     </message>
     <message>
-        <source>Replay &amp;seed:</source>
-        <translation>&amp;Graine à rejouer :</translation>
+        <source>Replay s&amp;eed:</source>
+        <translation>Gra&amp;ine à rejouer :</translation>
     </message>
     <message>
         <source>&amp;Time limit per question</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Commencer</translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>St&amp;atistics</source>
