@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -34,6 +35,10 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     trainer::TrainerWindow window(&store, [&clock] { return clock.elapsed(); });
+    // Room for the two pictures side by side, within the screen it opens on.
+    const QSize roomy(1000, 760);
+    window.resize(roomy.boundedTo(window.screen()->availableSize() * 9 / 10)
+                          .expandedTo(window.minimumSizeHint()));
     window.show();
     return QApplication::exec();
 }

@@ -39,6 +39,7 @@ def main():
         # The accessibility tree is read through the session's own bus.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = session.env["DBUS_SESSION_BUS_ADDRESS"]
         import checks
+        import trainer_checks
         import window_checks
         from quiz import Suite
 
@@ -47,23 +48,25 @@ def main():
                       os.path.abspath(arguments.pictures_dir))
         session_processes = len(session.started)
         passed = failed = 0
-        for program in ("Quorb", "QuorbLarge"):
-            for check in checks.CHECKS + window_checks.CHECKS:
-                if arguments.only not in "%s:%s" % (program, check.__name__):
-                    continue
-                name = "%s: %s (%s)" % (program, check.__name__, arguments.wm)
-                began = time.monotonic()
-                try:
-                    check(suite, program)
-                    passed += 1
-                    print("PASS   %s %.1f s" % (name, time.monotonic() - began), flush=True)
-                except Exception:
-                    failed += 1
-                    print("FAIL!  %s" % name, flush=True)
-                    traceback.print_exc()
-                    save_screenshot(display, os.path.join(
-                        output_dir, "failed-%s-%s.png" % (program, check.__name__)))
-                session.stop_since(session_processes)
+        runs = [(program, check) for program in ("Quorb", "QuorbLarge")
+                for check in checks.CHECKS + window_checks.CHECKS]
+        runs += [("QuorbTrainer", check) for check in trainer_checks.CHECKS]
+        for program, check in runs:
+            if arguments.only not in "%s:%s" % (program, check.__name__):
+                continue
+            name = "%s: %s (%s)" % (program, check.__name__, arguments.wm)
+            began = time.monotonic()
+            try:
+                check(suite, program)
+                passed += 1
+                print("PASS   %s %.1f s" % (name, time.monotonic() - began), flush=True)
+            except Exception:
+                failed += 1
+                print("FAIL!  %s" % name, flush=True)
+                traceback.print_exc()
+                save_screenshot(display, os.path.join(
+                    output_dir, "failed-%s-%s.png" % (program, check.__name__)))
+            session.stop_since(session_processes)
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed or not passed else 0
 
