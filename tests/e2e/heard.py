@@ -18,7 +18,6 @@ import os
 import re
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
@@ -31,10 +30,14 @@ if "QUORB_HEARD_SESSION" not in os.environ:
     os.environ["QUORB_HEARD_SESSION"] = "1"
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
+sys.dont_write_bytecode = True  # the suite's modules are read from the source tree; it stays clean
+from expected import CODES  # noqa: E402
+from quiz import write_bmp  # noqa: E402
+from xsession import wait_for  # noqa: E402
+
 BIN_DIR, OUTPUT_DIR = (os.path.abspath(a) for a in sys.argv[1:3])
 # Stopped from outside (a test timeout): still stop everything started.
 signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-CODES = ["NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR"]
 # Orca refuses to start while another Orca of the same user runs: runs of this suite take turns.
 ORCA_LOCK = "/tmp/quorb-orca.lock"
 WAIT = 20.0  # seconds for any one utterance; Orca can lag behind input by a second or more
@@ -107,37 +110,15 @@ def marked_processes(marker):
     return found
 
 
-def wait_for(what, test, seconds=10.0):
-    deadline = time.monotonic() + seconds
-    while True:
-        result = test()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
 def x(*args):
     return subprocess.run(list(args), capture_output=True, text=True, env=ENV, timeout=20).stdout
-
-
-def write_bmp(path, colour):
-    width, height = 20, 10
-    row = bytes((colour[2], colour[1], colour[0])) * width
-    row += b"\0" * ((4 - len(row) % 4) % 4)
-    pixels = row * height
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + pixels)
 
 
 def picture_folder(missing=()):
     folder = tempfile.mkdtemp(prefix="quorb-heard-", dir=SCRATCH)
     for i, code in enumerate(CODES):
         if code not in missing:
-            write_bmp(os.path.join(folder, code + ".bmp"), (20 * i, 200 - 20 * i, 90))
+            write_bmp(os.path.join(folder, code + ".bmp"), (20, 10), (20 * i, 200 - 20 * i, 90))
     return folder
 
 
