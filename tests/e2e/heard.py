@@ -235,6 +235,11 @@ class Orca:
 class Quiz:
     def __init__(self, program, folder):
         env = dict(ENV, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        # In a sanitizer build: while a screen reader walks an error box, Qt's AT-SPI bridge
+        # and libdbus keep a few hundred bytes to the end. This run checks speech; leaks
+        # are the offscreen suites' and valgrind's to find.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
         self.process = start([os.path.join(BIN_DIR, program)], env, program, cwd=folder)
 
     def key(self, *keys):
