@@ -43,6 +43,16 @@ def picture_folder(missing=(), replaced=None):
     return folder
 
 
+def application(program):
+    """The running program's root in the AT-SPI tree, once it has put its windows there."""
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == program and app.childCount > 0:
+                return app
+        return None
+    return wait_for("%s in the accessibility tree" % program, find)
+
+
 class Suite:
     """What every check is given: the session, its display and the suite's folders."""
 
@@ -109,12 +119,7 @@ class Quiz:
         self.d.key(*keys)
 
     def app(self):
-        def find():
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.name == self.program and app.childCount > 0:
-                    return app
-            return None
-        return wait_for("the program in the accessibility tree", find)
+        return application(self.program)
 
     def nodes(self, role=None, name=None):
         found = []

@@ -9,7 +9,7 @@ import tempfile
 
 import pyatspi
 
-from quiz import check
+from quiz import application, check
 from xsession import wait_for
 from xwindow import save_screenshot
 
@@ -38,12 +38,7 @@ class Trainer:
         return None
 
     def app(self):
-        def find():
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.name == self.program and app.childCount > 0:
-                    return app
-            return None
-        return wait_for("the trainer in the accessibility tree", find)
+        return application(self.program)
 
     def texts(self):
         found = set()
