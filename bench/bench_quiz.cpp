@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // What runs inside the process, each beside its floor: one "Next" against reading and
-// decoding its picture file, the form's start against a bare widget's, the pictures'
-// drawing, and memory over 10,000 questions.
+// decoding its picture file, at four picture sizes and in both windows; the form's start
+// against a bare widget's; the pictures' build; memory over 10,000 questions.
 
-#include "Scene.h"
 #include "CompactLayout.h"
 #include "EnlargedLayout.h"
 #include "Quorbu1.h"
@@ -16,42 +15,69 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <malloc.h>
 #include <map>
-#include <unistd.h>
+#include <memory>
+#include <string_view>
 
 namespace {
 
 const FormLayout *const layouts[] = { &compactLayout(), &enlargedLayout() };
+const char *const layoutNames[] = { "compact", "enlarged" };
 
-// The nine pictures as files of the enlarged picture's size at 24 bits.
-class Pictures
+// The compact window's picture area, the enlarged one's (the benchmark's own files), the
+// pictures the build ships, and twice those.
+constexpr std::array<QSize, 4> pictureSizes{ QSize(289, 289), QSize(529, 497), QSize(1058, 994),
+                                             QSize(2116, 1988) };
+constexpr int shippedSize = 2;
+
+// The nine pictures at each size: the shipped files themselves, and the others made from
+// them, saved as the build saves its own (24 bits, uncompressed).
+class PictureFolders
 {
 public:
-    Pictures()
+    PictureFolders()
     {
-        for (int i = 0; i < attitudes::attitudeCount; ++i) {
-            QImage picture = pictures::draw(attitudes::attitudeAt(i), QSize(529, 497));
-            picture.save(m_dir.filePath(attitudes::pictureFileOf(attitudes::attitudeAt(i))), "BMP");
+        const QDir shipped(QStringLiteral(QUORB_PICTURES_DIR));
+        for (size_t s = 0; s < pictureSizes.size(); ++s) {
+            if (int(s) == shippedSize) {
+                m_paths[s] = shipped.path();
+                continue;
+            }
+            m_paths[s] = m_dir.filePath(QString::number(s));
+            QDir().mkpath(m_paths[s]);
+            for (int i = 0; i < attitudes::attitudeCount; ++i) {
+                const QString file = attitudes::pictureFileOf(attitudes::attitudeAt(i));
+                const QImage picture(shipped.filePath(file));
+                if (picture.isNull())
+                    qFatal("bench_quiz: no picture %s in %s", qPrintable(file), QUORB_PICTURES_DIR);
+                picture.scaled(pictureSizes[s], Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .save(QDir(m_paths[s]).filePath(file), "BMP");
+            }
         }
-        QDir::setCurrent(m_dir.path());
     }
-    QString path(const QString &code) const { return m_dir.filePath(code + ".bmp"); }
+    QString path(size_t size) const { return m_paths[size]; }
 
 private:
     QTemporaryDir m_dir;
+    std::array<QString, pictureSizes.size()> m_paths;
 };
 
-const Pictures &pictures()
+const PictureFolders &folders()
 {
-    static const Pictures made;
+    static const PictureFolders made;
     return made;
 }
 
@@ -61,6 +87,7 @@ void showExposed(QWidget &window)
     window.show();
     while (!window.windowHandle() || !window.windowHandle()->isExposed())
         QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 void answer(TZindlef1 &form)
@@ -68,47 +95,69 @@ void answer(TZindlef1 &form)
     form.rbNL->click();
     form.rbWL->click();
     form.buFinalAnswer->click();
+    QCoreApplication::sendPostedEvents();
 }
 
-// The floor: read the file whole and decode it with QImage, keeping the last picture
-// as a program that shows it does (freeing each one at once costs the allocator dearly).
-void BM_ReadAndDecode(benchmark::State &state)
+// Everything a click leaves to do: the controls it changed are repainted and shown.
+void settle()
 {
-    const QString path = pictures().path("NDWL");
-    QImage shown;
-    for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        QImage image;
-        image.loadFromData(file.readAll(), "BMP");
-        shown = image;
-        benchmark::DoNotOptimize(shown.constBits());
-    }
+    QCoreApplication::sendPostedEvents();
 }
 
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// One Next, from the click to the changed controls painted: the picture read, decoded,
+// stretched and drawn, the answers cleared and enabled, the verdicts cleared. Beside it,
+// in the same loop so that the machine's changing pace weighs on both alike, its floor:
+// reading a picture file of the same size whole and decoding it with QImage, keeping the
+// last picture as a program that shows it does. The counters give the floor's time and
+// Next's time over it.
 void BM_Next(benchmark::State &state)
 {
-    pictures();
+    const QDir folder(folders().path(size_t(state.range(1))));
+    QDir::setCurrent(folder.path());
     RandomSeed = 0;
     TZindlef1 form(*layouts[state.range(0)]);
     showExposed(form);
+    QImage shown;
+    double floorSeconds = 0, nextSeconds = 0;
+    int file = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         answer(form);
-        state.ResumeTiming();
+        Clock::time_point start = Clock::now();
+        {
+            QFile picture(folder.filePath(attitudes::pictureFileOf(attitudes::attitudeAt(file))));
+            file = (file + 1) % attitudes::attitudeCount;
+            picture.open(QIODevice::ReadOnly);
+            QImage image;
+            image.loadFromData(picture.readAll(), "BMP");
+            shown = image;
+            benchmark::DoNotOptimize(shown.constBits());
+        }
+        floorSeconds += secondsSince(start);
+        start = Clock::now();
         form.buNext->click();
-        form.Image1->repaint();
+        settle();
+        const double next = secondsSince(start);
+        nextSeconds += next;
+        state.SetIterationTime(next);
     }
+    state.counters["floor_ms"] = 1e3 * floorSeconds / double(state.iterations());
+    state.counters["ratio"] = nextSeconds / floorSeconds;
 }
 
 void BM_FormStart(benchmark::State &state)
 {
-    pictures();
+    QDir::setCurrent(folders().path(shippedSize));
     for (auto _ : state) {
         RandomSeed = 0;
         TZindlef1 form(*layouts[state.range(0)]);
         showExposed(form);
-        form.client()->repaint();
         state.PauseTiming();
         form.hide();
         state.ResumeTiming();
@@ -122,50 +171,77 @@ void BM_BareWidget(benchmark::State &state)
         QWidget widget;
         widget.resize(size);
         showExposed(widget);
-        widget.repaint();
         state.PauseTiming();
         widget.hide();
         state.ResumeTiming();
     }
 }
 
-void BM_DrawNinePicturesAtBothSizes(benchmark::State &state)
+void layoutsAndSizes(benchmark::internal::Benchmark *benchmark)
 {
-    for (auto _ : state)
-        for (QSize size : { QSize(289, 289), QSize(529, 497) })
-            for (int i = 0; i < 9; ++i)
-                benchmark::DoNotOptimize(
-                        pictures::draw(attitudes::attitudeAt(i), size).constBits());
+    for (int layout = 0; layout < 2; ++layout)
+        for (int size = 0; size < int(pictureSizes.size()); ++size)
+            benchmark->Args({ layout, size });
 }
 
-BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Next)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Next)->Apply(layoutsAndSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWidget)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawNinePicturesAtBothSizes)->Unit(benchmark::kMillisecond);
+
+struct Figure
+{
+    double median = 0, spread = 0; // spread: the standard deviation
+};
+
+// A benchmark's time and counters over its repetitions.
+struct Figures
+{
+    Figure time;
+    std::map<std::string, Figure> counters;
+};
 
 // Keeps the median and the spread of every benchmark for the summary.
 class Collector : public benchmark::ConsoleReporter
 {
 public:
-    struct Figure
-    {
-        double median = 0, stddev = 0;
-    };
-    std::map<std::string, Figure> figures;
+    std::map<std::string, Figures> figures;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            Figure &figure = figures[run.run_name.str()];
-            if (run.aggregate_name == "median")
-                figure.median = run.GetAdjustedRealTime();
-            else if (run.aggregate_name == "stddev")
-                figure.stddev = run.GetAdjustedRealTime();
+            const bool median = run.aggregate_name == "median";
+            if (!median && run.aggregate_name != "stddev")
+                continue;
+            Figures &figures = this->figures[run.run_name.str()];
+            (median ? figures.time.median : figures.time.spread) = run.GetAdjustedRealTime();
+            for (const auto &[name, counter] : run.counters)
+                (median ? figures.counters[name].median : figures.counters[name].spread) =
+                        counter.value;
         }
     }
 };
+
+// The pictures' build as the build runs it: the nine pictures and the contact sheet.
+Figure picturesBuild(int runs)
+{
+    std::vector<double> seconds;
+    for (int i = 0; i < runs; ++i) {
+        QTemporaryDir dir;
+        QProcess build;
+        build.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer timer;
+        timer.start();
+        build.start(QStringLiteral(QUORB_PICTURES_PROGRAM),
+                    { QStringLiteral("--sheet"), dir.filePath(QStringLiteral("sheet.png")),
+                      dir.filePath(QStringLiteral("pictures")) });
+        if (!build.waitForFinished(-1) || build.exitCode() != 0)
+            qFatal("bench_quiz: the pictures' build failed");
+        seconds.push_back(timer.nsecsElapsed() / 1e9);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return { seconds[seconds.size() / 2], seconds.back() - seconds.front() };
+}
 
 } // namespace
 
@@ -177,7 +253,12 @@ int main(int argc, char *argv[])
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    folders();
     std::vector<char *> arguments(argv, argv + argc);
+    // A run of chosen benchmarks (for a profiler, say) prints just those.
+    const bool chosen = std::any_of(arguments.begin(), arguments.end(), [](const char *a) {
+        return std::string_view(a).starts_with("--benchmark_filter");
+    });
     char repetitions[] = "--benchmark_repetitions=10";
     char aggregates[] = "--benchmark_report_aggregates_only=true";
     arguments.push_back(repetitions);
@@ -186,41 +267,60 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&count, arguments.data());
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
+    if (chosen)
+        return 0;
 
-    const auto line = [&](const char *what, const std::string &name, const std::string &floorName,
-                          const char *goal) {
-        const auto figure = collector.figures[name];
-        const auto floor = collector.figures[floorName];
-        std::printf("%-44s %10.2f ms (sd %5.2f)  floor %8.2f ms (sd %5.2f)  ratio %5.2f  %s\n",
-                    what, figure.median, figure.stddev, floor.median, floor.stddev,
-                    figure.median / floor.median, goal);
+    const auto line = [](const std::string &what, Figure figure, Figure floor, Figure ratio,
+                         const char *goal) {
+        std::printf("%-44s %8.2f ms (sd %5.2f)  floor %7.2f ms (sd %5.2f)  ratio %5.2f (sd %4.2f)  "
+                    "%s\n",
+                    what.c_str(), figure.median, figure.spread, floor.median, floor.spread,
+                    ratio.median, ratio.spread, goal);
     };
-    std::printf("\n");
-    line("One Next, compact (picture 289 x 289)", "BM_Next/0", "BM_ReadAndDecode", "goal <= 1.50");
-    line("One Next, enlarged (picture 529 x 497)", "BM_Next/1", "BM_ReadAndDecode", "goal <= 1.50");
-    line("The form's start, compact", "BM_FormStart/0", "BM_BareWidget/0", "(what our code adds)");
-    line("The form's start, enlarged", "BM_FormStart/1", "BM_BareWidget/1", "(what our code adds)");
-    const auto drawing = collector.figures["BM_DrawNinePicturesAtBothSizes"];
-    std::printf("%-44s %10.2f ms (sd %5.2f)  goal < 1000 ms\n",
-                "Drawing nine pictures at both sizes", drawing.median, drawing.stddev);
+    std::printf(
+            "\nOne Next against reading and decoding a file of its size with Qt, side by side\n");
+    for (int layout = 0; layout < 2; ++layout)
+        for (int size = 0; size < int(pictureSizes.size()); ++size) {
+            const QSize picture = pictureSizes[size_t(size)];
+            const std::string what = std::string("  ") + layoutNames[layout] + ", picture "
+                    + std::to_string(picture.width()) + " x " + std::to_string(picture.height())
+                    + (size == 1                     ? " (bench)"
+                               : size == shippedSize ? " (shipped)"
+                                                     : "");
+            Figures &next = collector.figures["BM_Next/" + std::to_string(layout) + "/"
+                                              + std::to_string(size) + "/manual_time"];
+            line(what, next.time, next.counters["floor_ms"], next.counters["ratio"],
+                 size == 1 || size == shippedSize ? "goal <= 1.30" : "(must not grow)");
+        }
+    std::printf("The form's start against a bare widget's (what our code adds)\n");
+    for (int layout = 0; layout < 2; ++layout) {
+        const Figure start = collector.figures["BM_FormStart/" + std::to_string(layout)].time;
+        const Figure bare = collector.figures["BM_BareWidget/" + std::to_string(layout)].time;
+        std::printf("  %-42s %8.2f ms (sd %5.2f)  floor %7.2f ms (sd %5.2f)  ratio %5.2f\n",
+                    layoutNames[layout], start.median, start.spread, bare.median, bare.spread,
+                    start.median / bare.median);
+    }
 
-    // Memory over 10,000 questions, after a warm-up.
+    const Figure build = picturesBuild(3);
+    std::printf("%-44s %8.2f s  (spread %5.2f, 3 runs)                         goal < 60 s\n",
+                "The pictures' build (nine and the sheet)", build.median, build.spread);
+
+    // Memory over 10,000 questions with the shipped pictures, after a warm-up.
+    QDir::setCurrent(folders().path(shippedSize));
     RandomSeed = 0;
     TZindlef1 form(enlargedLayout());
     showExposed(form);
-    for (int i = 0; i < 200; ++i) {
-        answer(form);
-        form.buNext->click();
-        form.Image1->repaint();
-    }
+    const auto questions = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            answer(form);
+            form.buNext->click();
+            settle();
+        }
+    };
+    questions(200);
     const long before = residentKiB();
-    for (int i = 0; i < 10000; ++i) {
-        answer(form);
-        form.buNext->click();
-        form.Image1->repaint();
-    }
-    std::printf(
-            "%-44s %10ld KiB (from %ld KiB)                                      goal <= 256 KiB\n",
-            "Memory growth over 10,000 questions", residentKiB() - before, before);
+    questions(10000);
+    std::printf("%-44s %8ld KiB (from %ld KiB)                                  goal <= 256 KiB\n",
+                "Memory growth over 10,000 questions", residentKiB() - before, before);
     return 0;
 }

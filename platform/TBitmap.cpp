@@ -261,12 +261,17 @@ QByteArray readPictureFile(const QString &fileName)
     if (status.st_size > TBitmap::maxFileBytes)
         throw Error(tooLarge);
 
-    // Read to the end, not to the size seen at open: the file may change meanwhile.
-    QByteArray data;
-    data.reserve(qsizetype(status.st_size));
-    char chunk[64 * 1024];
+    // Read to the end, not to the size seen at open: the file may change meanwhile. The
+    // bytes go straight into the array, which grows only if the file does.
+    QByteArray data(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (filled == data.size()) {
+            if (data.size() > TBitmap::maxFileBytes)
+                throw Error(tooLarge);
+            data.resize(qMin(2 * data.size(), TBitmap::maxFileBytes + 1));
+        }
+        const ssize_t got = ::read(fd.get(), data.data() + filled, size_t(data.size() - filled));
         if (got == 0)
             break;
         if (got < 0) {
@@ -274,10 +279,11 @@ QByteArray readPictureFile(const QString &fileName)
                 continue;
             throw Error(streamReadError);
         }
-        if (data.size() + got > TBitmap::maxFileBytes)
-            throw Error(tooLarge);
-        data.append(chunk, got);
+        filled += got;
     }
+    if (filled > TBitmap::maxFileBytes)
+        throw Error(tooLarge);
+    data.truncate(filled);
     return data;
 }
 

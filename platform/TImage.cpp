@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "TImage.h"
+#include "Stretch.h"
 #include "TBitmap.h"
 
 #include <QPainter>
@@ -13,30 +14,12 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-namespace {
-
-// Stretches a picture to the target size, proportions not kept. Below half size, every
-// source pixel counts (area averaging); closer to the target, bilinear filtering looks the
-// same and costs a fraction.
-QImage stretched(const QImage &picture, QSize target)
-{
-    if (picture.size() == target)
-        return picture;
-    if (picture.width() >= 2 * target.width() || picture.height() >= 2 * target.height())
-        return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage result(target, QImage::Format_RGB32);
-    QPainter painter(&result);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), target), picture);
-    return result;
-}
-
-} // namespace
-
 void TImage::setPicture(const TBitmap &bitmap)
 {
     m_picture = bitmap.image();
-    m_stretched = QImage();
+    m_pictureChanged = true;
+    // An opaque picture covers the control: nothing beneath it need be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull() && !m_picture.hasAlphaChannel());
     update();
 }
 
@@ -46,9 +29,10 @@ void TImage::paintEvent(QPaintEvent *)
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
-    if (m_stretched.size() != target) {
-        m_stretched = stretched(m_picture, target);
+    if (m_pictureChanged || m_stretched.size() != target) {
+        m_stretched = stretched(m_picture, target, std::move(m_stretched));
         m_stretched.setDevicePixelRatio(ratio);
+        m_pictureChanged = false;
     }
     QPainter(this).drawImage(0, 0, m_stretched);
 }

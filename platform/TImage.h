@@ -25,8 +25,10 @@ protected:
 
 private:
     QImage m_picture;
-    // The picture at the control's size in device pixels, made once per picture and size.
+    // The picture at the control's size in device pixels, made once per picture and size;
+    // its memory serves the next picture of that size.
     QImage m_stretched;
+    bool m_pictureChanged = false;
 };
 
 } // namespace platform

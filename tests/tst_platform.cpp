@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Application.h"
+#include "BmpBuilder.h"
 #include "Error.h"
 #include "QuizFixture.h"
 #include "TBitmap.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void failingClickHandler();
     void pictureFillsTheControl();
     void emptyPictureShowsNothing();
+    void translucentPictureLiesOverItsGround();
     void controlKeepsItsOwnCopy();
     void radioGroupPerPanel();
     void radioClickEventOnlyWhenBecomingChecked();
@@ -234,6 +236,34 @@ void tst_Platform::emptyPictureShowsNothing()
     const QImage shot = window.grab().toImage();
     QCOMPARE(pixelsOf(shot, Qt::blue), 0);
     QCOMPARE(pixelsOf(shot, Qt::magenta), shot.width() * shot.height());
+}
+
+void tst_Platform::translucentPictureLiesOverItsGround()
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(Qt::magenta)));
+    auto *image = new TImage(&window);
+    image->setGeometry(0, 0, 40, 40);
+    // Blue at half strength, 100 x 100, with an alpha channel.
+    fixture::BmpSpec half;
+    half.headerSize = 108;
+    half.width = half.height = 100;
+    half.bitCount = 32;
+    half.compression = 3;
+    half.masks = { 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000 };
+    for (int i = 0; i < half.width * half.height; ++i)
+        half.pixels.append("\xff\x00\x00\x80", 4);
+    TBitmap bitmap;
+    bitmap.loadFromData(fixture::buildBmp(half));
+    QVERIFY(bitmap.image().hasAlphaChannel());
+    image->setPicture(bitmap);
+    const QImage shot = window.grab().toImage();
+    for (QPoint p : { QPoint(0, 0), QPoint(20, 20), QPoint(39, 39) }) {
+        const QColor seen = shot.pixelColor(p);
+        QVERIFY2(qAbs(seen.red() - 127) <= 2 && seen.green() == 0 && qAbs(seen.blue() - 255) <= 1,
+                 qPrintable(seen.name()));
+    }
 }
 
 void tst_Platform::controlKeepsItsOwnCopy()

@@ -61,9 +61,8 @@ QByteArray buildBmp(const BmpSpec &spec)
         put32(info, quint32(spec.palette.size()));
         put32(info, 0);
         if (spec.headerSize >= 108) {
-            for (size_t i = 0; i < 3; ++i)
+            for (size_t i = 0; i < 4; ++i) // red, green, blue, alpha
                 put32(info, i < spec.masks.size() ? spec.masks[i] : 0);
-            put32(info, 0); // alpha mask
             put32(info, 0x73524742); // sRGB
             info.append(QByteArray(int(spec.headerSize) - info.size(), '\0'));
         }

@@ -21,7 +21,7 @@ struct BmpSpec
     quint16 bitCount = 24;
     quint32 compression = 0; // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
     std::vector<QRgb> palette;
-    std::vector<quint32> masks; // red, green, blue for bit fields
+    std::vector<quint32> masks; // red, green, blue for bit fields; alpha too in a V4 header
     QByteArray pixels; // the encoded pixel array
     qint64 pixelOffset = -1; // -1: right after the header, masks and palette
 };

@@ -72,6 +72,8 @@ std::vector<HostileFile> hostileFiles()
         { "a link to /dev/zero", "link", "/dev/zero", cannotOpen },
         { "a link to /dev/urandom", "link", "/dev/urandom", cannotOpen },
         { "a dangling link", "link", "nowhere.bmp", cannotOpen },
+        // A regular file whose size is given as 0: it is read to its end all the same.
+        { "a link to /proc/self/status", "link", "/proc/self/status", notValid },
         { "several gigabytes, sparse", "sparse", {}, tooLarge },
         bytes("1 byte", "B", streamReadError),
         bytes("13 bytes", valid.left(13), streamReadError),
