@@ -38,7 +38,8 @@ struct Rgb
 };
 constexpr Rgb pictureColour{ 200, 30, 30 };
 
-// One picture file of the enlarged size at 24 bits, all of one colour.
+// One picture file at 24 bits, all of one colour: it costs to read, decode and stretch
+// what a drawn picture of its size costs.
 void writePicture(const fs::path &path, int width, int height, Rgb colour)
 {
     const int rowBytes = (width * 3 + 3) / 4 * 4;
@@ -187,18 +188,26 @@ int main(int argc, char *argv[])
     fs::create_directories(folder);
     for (const char *code :
          { "NUTL", "NUWL", "NUTR", "NLTL", "NLWL", "NLTR", "NDTL", "NDWL", "NDTR" })
-        writePicture(folder / (std::string(code) + ".bmp"), 529, 497, pictureColour);
+        writePicture(folder / (std::string(code) + ".bmp"), 1058, 994, pictureColour);
 
-    // The compact window's client area; the picture's centre in it.
-    const std::vector<std::string> minimal{ (bin / "bench_minimal").string(), "559", "480" };
+    // The compact window's client area and its picture area, the first question's picture
+    // (the shipped pictures' size); both runs wait for that picture's centre.
+    const std::vector<std::string> minimal{ (bin / "bench_minimal").string(),
+                                            "559",
+                                            "480",
+                                            (folder / "NUTL.bmp").string(),
+                                            "120",
+                                            "8",
+                                            "289",
+                                            "289" };
     const std::vector<std::string> quorb{ (bin / "Quorb").string() };
     std::vector<double> minimalTimes, quorbTimes, minimalKiB, quorbKiB;
     for (int i = 0; i < runs; ++i) {
-        const Run m = startOnce(display, minimal, folder, 264, 152,
-                                [](Rgb c) { return c.r + c.g + c.b > 300; });
-        const Run q = startOnce(display, quorb, folder, 120 + 144, 8 + 144, [](Rgb c) {
+        const auto shown = [](Rgb c) {
             return c.r == pictureColour.r && c.g == pictureColour.g && c.b == pictureColour.b;
-        });
+        };
+        const Run m = startOnce(display, minimal, folder, 120 + 144, 8 + 144, shown);
+        const Run q = startOnce(display, quorb, folder, 120 + 144, 8 + 144, shown);
         if (m.milliseconds < 0 || q.milliseconds < 0) {
             std::fprintf(stderr, "bench_startup: a window did not appear\n");
             return 1;
@@ -214,13 +223,13 @@ int main(int argc, char *argv[])
         return *high - *low;
     };
     std::printf("%-44s %10.1f ms (spread %6.1f)  floor %8.1f ms (spread %6.1f)  ratio %5.2f  goal "
-                "<= 1.20\n",
+                "<= 1.10\n",
                 "Start-up to the first picture painted", median(quorbTimes), spread(quorbTimes),
                 median(minimalTimes), spread(minimalTimes),
                 median(quorbTimes) / median(minimalTimes));
     const double extra = (median(quorbKiB) - median(minimalKiB)) / 1024.0;
     std::printf("%-44s %10.1f MiB                floor %8.1f MiB                 more  %5.1f MiB  "
-                "goal <= 8 MiB more\n",
+                "goal <= 6 MiB more\n",
                 "Resident memory, window open", median(quorbKiB) / 1024.0,
                 median(minimalKiB) / 1024.0, extra);
     XCloseDisplay(display);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Handler.h"
+#include "LookCache.h"
 
 #include <QPushButton>
 
@@ -21,6 +22,12 @@ public:
     {
         connect(this, &QPushButton::clicked, form, handler(form, method));
     }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    LookCache m_looks;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Handler.h"
+#include "LookCache.h"
 
 #include <QRadioButton>
 
@@ -29,6 +30,12 @@ public:
 
 Q_SIGNALS:
     void becameChecked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    LookCache m_looks;
 };
 
 } // namespace platform

@@ -12,6 +12,8 @@
 #include "TRadioButton.h"
 
 #include <QBuffer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void emptyPictureShowsNothing();
     void translucentPictureLiesOverItsGround();
     void controlKeepsItsOwnCopy();
+    void buttonsLookAsQtDrawsThem();
     void radioGroupPerPanel();
     void radioClickEventOnlyWhenBecomingChecked();
     void radioTabStopOnlyWhileChecked();
@@ -278,6 +281,84 @@ void tst_Platform::controlKeepsItsOwnCopy()
     QCOMPARE(pixelsOf(shot, Qt::red), 30 * 30);
     image->setPicture(bitmap);
     QCOMPARE(pixelsOf(image->grab().toImage(), Qt::green), 30 * 30);
+}
+
+void tst_Platform::buttonsLookAsQtDrawsThem()
+{
+    // Our buttons keep the looks they have had, to paint them again at the cost of a copy.
+    // Each state must look as Qt draws it, when a look is first made and when it comes
+    // back, on the window's ground and over a picture that lies beneath.
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.resize(400, 300);
+    auto *picture = new TImage(&window);
+    picture->setGeometry(200, 0, 200, 300);
+    picture->setPicture(bitmapOf(QSize(20, 20), QColor(10, 200, 30)));
+    const auto holder = [&](QPoint at) {
+        auto *box = new QWidget(&window); // a group of its own for each radio button
+        box->setGeometry(QRect(at, QSize(120, 30)));
+        return box;
+    };
+    std::vector<std::pair<QAbstractButton *, QAbstractButton *>> pairs;
+    for (int x : { 10, 210 }) {
+        auto *ours = new TButton(QStringLiteral("Next"), holder(QPoint(x, 10)));
+        auto *theirs = new QPushButton(QStringLiteral("Next"), holder(QPoint(x, 50)));
+        theirs->setAutoDefault(false);
+        pairs.emplace_back(ours, theirs);
+        pairs.emplace_back(new TRadioButton(QStringLiteral("Nose up"), holder(QPoint(x, 90))),
+                           new QRadioButton(QStringLiteral("Nose up"), holder(QPoint(x, 130))));
+    }
+    for (auto &[ours, theirs] : pairs) {
+        ours->resize(ours->sizeHint());
+        theirs->resize(ours->size());
+        ours->setFocusPolicy(Qt::StrongFocus);
+        theirs->setFocusPolicy(Qt::StrongFocus);
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto compare = [&](const char *state) {
+        for (auto &[ours, theirs] : pairs) {
+            const QImage a =
+                    window.grab(QRect(ours->mapTo(&window, QPoint()), ours->size())).toImage();
+            const QImage b =
+                    window.grab(QRect(theirs->mapTo(&window, QPoint()), theirs->size())).toImage();
+            if (a != b)
+                return QString::fromLatin1("%1 %2 at x %3 differs")
+                        .arg(QLatin1StringView(ours->metaObject()->className()),
+                             QLatin1StringView(state))
+                        .arg(ours->mapTo(&window, QPoint()).x());
+        }
+        return QString();
+    };
+    const auto both = [&](const std::function<void(QAbstractButton *)> &change) {
+        for (auto &[ours, theirs] : pairs) {
+            change(ours);
+            change(theirs);
+        }
+    };
+    QCOMPARE(compare("as made"), QString());
+    both([](QAbstractButton *b) { b->setEnabled(false); });
+    QCOMPARE(compare("disabled"), QString());
+    both([](QAbstractButton *b) { b->setEnabled(true); });
+    QCOMPARE(compare("enabled again"), QString());
+    both([](QAbstractButton *b) { b->setChecked(b->isCheckable()); });
+    QCOMPARE(compare("checked"), QString());
+    both([](QAbstractButton *b) { b->setDown(true); });
+    QCOMPARE(compare("held down"), QString());
+    both([](QAbstractButton *b) { b->setDown(false); });
+    const auto shot = [&](QWidget *w) {
+        return window.grab(QRect(w->mapTo(&window, QPoint()), w->size())).toImage();
+    };
+    for (auto &[ours, theirs] : pairs) {
+        ours->setFocus(Qt::TabFocusReason);
+        const QImage ownFocused = shot(ours);
+        theirs->setFocus(Qt::TabFocusReason);
+        QVERIFY2(ownFocused == shot(theirs), ours->metaObject()->className());
+        QCOMPARE(compare("focus gone"), QString());
+    }
+    both([](QAbstractButton *b) { b->setText(QStringLiteral("Final Answer")); });
+    QCOMPARE(compare("with another caption"), QString());
 }
 
 namespace {
