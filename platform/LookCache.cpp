@@ -70,7 +70,11 @@ void LookCache::paint(QWidget *control, const QStyleOption &option, const QStrin
         look->pixels = QImage((QSizeF(control->size()) * ratio).toSize(), QImage::Format_RGB32);
         look->pixels.setDevicePixelRatio(ratio);
         look->pixels.fill(*ground);
+        // As a painter on the control itself starts: with its font and its text colour.
         QPainter painter(&look->pixels);
+        painter.setFont(control->font());
+        painter.setPen(control->palette().color(control->foregroundRole()));
+        painter.setBackground(control->palette().brush(control->backgroundRole()));
         draw(painter);
     }
     QPainter(control).drawImage(0, 0, look->pixels);

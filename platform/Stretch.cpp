@@ -4,7 +4,6 @@
 #include "Stretch.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>

@@ -291,6 +291,9 @@ void tst_Platform::buttonsLookAsQtDrawsThem()
     QWidget window;
     window.setAutoFillBackground(true);
     window.resize(400, 300);
+    QFont font = window.font(); // a font of the window's own, as the quiz sets one
+    font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() + 5 : 17);
+    window.setFont(font);
     auto *picture = new TImage(&window);
     picture->setGeometry(200, 0, 200, 300);
     picture->setPicture(bitmapOf(QSize(20, 20), QColor(10, 200, 30)));
