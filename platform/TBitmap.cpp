@@ -281,8 +281,6 @@ QByteArray readPictureFile(const QString &fileName)
         }
         filled += got;
     }
-    if (filled > TBitmap::maxFileBytes)
-        throw Error(tooLarge);
     data.truncate(filled);
     return data;
 }
