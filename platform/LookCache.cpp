@@ -3,9 +3,8 @@
 
 #include "LookCache.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
@@ -16,30 +15,55 @@ namespace platform {
 
 namespace {
 
-// The colour the control stands on, when what paints beneath it is one flat colour: the
-// ground of the nearest ancestor that fills its own, with nothing stacked between.
-std::optional<QColor> flatGround(const QWidget *control)
+// What the control stands on, when what paints beneath it is one flat colour but for
+// what earlier siblings (its own or an ancestor's) stack beneath parts of it.
+struct Ground
 {
-    const QRect place(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    QColor colour;
+    QRegion covered; // those parts, in the control's coordinates
+};
+
+// The ground of the nearest ancestor that fills its own, and what is stacked between.
+std::optional<Ground> groundOf(const QWidget *control)
+{
+    const QPoint origin = control->mapTo(control->window(), QPoint(0, 0));
+    const QRect place(origin, control->size());
+    QRegion covered;
     for (const QWidget *w = control; w->parentWidget(); w = w->parentWidget()) {
         const QWidget *parent = w->parentWidget();
         for (const QObject *child : parent->children()) {
             if (child == w)
                 break; // what follows lies above
             const auto *below = qobject_cast<const QWidget *>(child);
-            if (below && below->isVisible()
-                && QRect(below->mapTo(control->window(), QPoint(0, 0)), below->size())
-                           .intersects(place))
-                return std::nullopt;
+            if (below && below->isVisible())
+                covered += QRect(below->mapTo(control->window(), QPoint(0, 0)), below->size())
+                                   .intersected(place)
+                                   .translated(-origin);
         }
         if (parent->autoFillBackground() || parent->isWindow()) {
             const QBrush ground = parent->palette().brush(parent->backgroundRole());
             if (ground.style() != Qt::SolidPattern || !ground.isOpaque())
                 return std::nullopt;
-            return ground.color();
+            return Ground{ ground.color(), covered };
         }
     }
     return std::nullopt;
+}
+
+// The smallest rectangle holding every pixel that a drawing touches: drawn once more on
+// nothing, where it leaves any trace, and on the ground, where it changes a pixel.
+QRect touchedBy(const QImage &onGround, QColor ground, QImage onNothing)
+{
+    const QRgb groundPixel = ground.rgb();
+    QRect touched;
+    for (int y = 0; y < onGround.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(onGround.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(onNothing.constScanLine(y));
+        for (int x = 0; x < onGround.width(); ++x)
+            if (a[x] != groundPixel || qAlpha(b[x]) != 0)
+                touched |= QRect(x, y, 1, 1);
+    }
+    return touched;
 }
 
 } // namespace
@@ -47,37 +71,58 @@ std::optional<QColor> flatGround(const QWidget *control)
 void LookCache::paint(QWidget *control, const QStyleOption &option, const QString &text,
                       int features, const std::function<void(QPainter &)> &draw)
 {
-    const std::optional<QColor> ground = flatGround(control);
-    if (!ground || control->testAttribute(Qt::WA_NoSystemBackground)) {
+    const auto drawHere = [&] {
         QPainter painter(control);
         draw(painter);
-        return;
-    }
+    };
+    const std::optional<Ground> ground = groundOf(control);
+    if (!ground || control->testAttribute(Qt::WA_NoSystemBackground))
+        return drawHere();
     const qreal ratio = control->devicePixelRatioF();
-    QByteArray key;
-    {
-        QDataStream out(&key, QIODevice::WriteOnly);
-        out << quint64(option.state.toInt()) << int(option.direction) << option.rect
-            << option.palette.cacheKey() << text << features << control->font().key()
-            << quintptr(control->style()) << ratio << ground->rgba();
-    }
+    const Key key{ option.state.toInt(),
+                   option.direction,
+                   option.rect,
+                   option.palette.cacheKey(),
+                   text,
+                   features,
+                   control->font(),
+                   control->style(),
+                   ratio,
+                   ground->colour.rgba() };
     auto look = std::find_if(m_looks.begin(), m_looks.end(),
                              [&](const Look &l) { return l.key == key; });
     if (look == m_looks.end()) {
         look = m_looks.begin() + m_next;
         m_next = (m_next + 1) % m_looks.size();
         look->key = key;
-        look->pixels = QImage((QSizeF(control->size()) * ratio).toSize(), QImage::Format_RGB32);
-        look->pixels.setDevicePixelRatio(ratio);
-        look->pixels.fill(*ground);
-        // As a painter on the control itself starts: with its font and its text colour.
-        QPainter painter(&look->pixels);
-        painter.setFont(control->font());
-        painter.setPen(control->palette().color(control->foregroundRole()));
-        painter.setBackground(control->palette().brush(control->backgroundRole()));
-        draw(painter);
+        const QSize size = (QSizeF(control->size()) * ratio).toSize();
+        const auto drawOn = [&](QImage &image) {
+            image.setDevicePixelRatio(ratio);
+            // As a painter on the control itself starts: with its font and its text colour.
+            QPainter painter(&image);
+            painter.setFont(control->font());
+            painter.setPen(control->palette().color(control->foregroundRole()));
+            painter.setBackground(control->palette().brush(control->backgroundRole()));
+            draw(painter);
+        };
+        look->pixels = QImage(size, QImage::Format_RGB32);
+        look->pixels.fill(ground->colour);
+        drawOn(look->pixels);
+        QImage onNothing(size, QImage::Format_ARGB32_Premultiplied);
+        onNothing.fill(Qt::transparent);
+        drawOn(onNothing);
+        const QRect touched = touchedBy(look->pixels, ground->colour, onNothing);
+        const QRectF device(touched);
+        look->touched = QRectF(device.topLeft() / ratio, device.size() / ratio).toAlignedRect();
     }
-    QPainter(control).drawImage(0, 0, look->pixels);
+    // What lies beneath shows through where the look leaves the ground as it is; where it
+    // draws over something other than the ground, only drawing it there gives the blend.
+    if (ground->covered.intersects(look->touched))
+        return drawHere();
+    QPainter painter(control);
+    if (!ground->covered.isEmpty())
+        painter.setClipRegion(QRegion(control->rect()) - ground->covered);
+    painter.drawImage(0, 0, look->pixels);
 }
 
 } // namespace platform

@@ -3,13 +3,15 @@
 
 #pragma once
 
-#include <QByteArray>
+#include <QFont>
 #include <QImage>
+#include <QString>
 
 #include <array>
 #include <functional>
 
 class QPainter;
+class QStyle;
 class QStyleOption;
 class QWidget;
 
@@ -19,8 +21,9 @@ namespace platform {
 // button enabled again, an answer cleared) is a copy, not a new drawing with its text
 // laid out and its curves filled. A look is keyed by all the style draws it from: the
 // option's state, size, palette and direction, the text, font, style, pixel ratio, and
-// the flat ground beneath it. Over anything else (a picture beneath, a ground that is not
-// one colour) it is drawn each time.
+// the flat ground beneath it. Where an earlier sibling lies beneath a part the look
+// leaves untouched, the copy leaves that part out; over anything else (a picture beneath
+// what it draws, a ground that is not one colour) it is drawn each time.
 class LookCache
 {
 public:
@@ -29,10 +32,26 @@ public:
                const std::function<void(QPainter &)> &draw);
 
 private:
+    // All a look is drawn from.
+    struct Key
+    {
+        uint state = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QRect rect;
+        qint64 palette = 0;
+        QString text;
+        int features = 0;
+        QFont font;
+        const QStyle *style = nullptr;
+        qreal ratio = 0;
+        QRgb ground = 0;
+        bool operator==(const Key &) const = default;
+    };
     struct Look
     {
-        QByteArray key;
+        Key key;
         QImage pixels;
+        QRect touched; // the part of the control the look draws on
     };
     std::array<Look, 4> m_looks;
     size_t m_next = 0;

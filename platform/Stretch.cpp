@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#  include <immintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -168,59 +172,126 @@ quint32 interpolate(quint32 a, quint32 b, quint32 weight)
     return rb | ag;
 }
 
+// The same for every byte of two rows: in 16-bit lanes, as a sum stays below 2^16.
 QUORB_VECTOR_CLONES
-void blendRows(const quint32 *a, const quint32 *b, quint32 weight, quint32 *out, size_t count)
+void blendRows(const uchar *a, const uchar *b, quint16 weight, uchar *out, size_t count)
 {
+    const quint16 keep = quint16(256 - weight);
     for (size_t i = 0; i < count; ++i)
-        out[i] = interpolate(a[i], b[i], weight);
+        out[i] = uchar(quint16(a[i] * keep + b[i] * weight + 128) >> 8);
 }
 
-QUORB_VECTOR_CLONES
-void blendEach(const quint32 *a, const quint32 *b, const quint32 *weights, quint32 *out,
-               size_t count)
+// Each target pixel from the two pixels of `row` it lies between.
+void blendAcross(const quint32 *row, const qint32 *firsts, const quint32 *weights, quint32 *out,
+                 size_t count)
 {
-    for (size_t i = 0; i < count; ++i)
-        out[i] = interpolate(a[i], b[i], weights[i]);
+    for (size_t x = 0; x < count; ++x) {
+        const qint32 first = firsts[x];
+        // A last pixel's taps are one pixel twice; its weight is 0, but the read must stay
+        // in the row.
+        out[x] = interpolate(row[first], row[first + (weights[x] != 0)], weights[x]);
+    }
 }
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(QUORB_SANITIZED)
+#  define QUORB_AVX2_ACROSS
+// Eight target pixels at a time with AVX2, for a row padded with 16 pixels: the pixels
+// they lie between are picked by permutes from the 16 source pixels at their first tap
+// (gather instructions are slow on processors with the recent mitigations). Each 16-bit
+// half of a channel pair's product stays below 2^16, so 16-bit multiplies give what
+// interpolate() gives. `offsets`: each first tap less its group's first.
+[[gnu::target("avx2")]] __m256i load(const void *at)
+{
+    return _mm256_loadu_si256(static_cast<const __m256i *>(at));
+}
+
+// Eight pixels of `from`, each at its offset, below 16.
+[[gnu::target("avx2")]] __m256i pick(const quint32 *from, __m256i offset)
+{
+    const __m256i low = _mm256_permutevar8x32_epi32(load(from), offset);
+    const __m256i high = _mm256_permutevar8x32_epi32(load(from + 8), offset);
+    return _mm256_blendv_epi8(low, high, _mm256_cmpgt_epi32(offset, _mm256_set1_epi32(7)));
+}
+
+// first * keep + second * weight + half a level, for every other byte.
+[[gnu::target("avx2")]] __m256i weighed(__m256i first, __m256i second, __m256i keep, __m256i weight)
+{
+    const __m256i mask = _mm256_set1_epi32(0x00ff00ff);
+    return _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(first, mask), keep),
+                             _mm256_mullo_epi16(_mm256_and_si256(second, mask), weight)),
+            _mm256_set1_epi32(0x00800080));
+}
+
+[[gnu::target("avx2")]] void blendAcrossAvx2(const quint32 *row, const qint32 *firsts,
+                                             const qint32 *offsets, const quint32 *weights,
+                                             quint32 *out, size_t count)
+{
+    const __m256i mask = _mm256_set1_epi32(0x00ff00ff);
+    size_t x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const quint32 *from = row + firsts[x];
+        const __m256i offset = load(offsets + x);
+        const __m256i a = pick(from, offset);
+        const __m256i b = pick(from + 1, offset);
+        const __m256i weight32 = load(weights + x);
+        const __m256i weight = _mm256_or_si256(weight32, _mm256_slli_epi32(weight32, 16));
+        const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(256), weight);
+        const __m256i rb =
+                _mm256_and_si256(_mm256_srli_epi16(weighed(a, b, keep, weight), 8), mask);
+        const __m256i ag = _mm256_andnot_si256(
+                mask, weighed(_mm256_srli_epi32(a, 8), _mm256_srli_epi32(b, 8), keep, weight));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), _mm256_or_si256(rb, ag));
+    }
+    blendAcross(row, firsts + x, weights + x, out + x, count - x);
+}
+#endif
 
 // Bilinear filtering into `result`, a target row at a time: the two source rows it lies
 // between are blended, then the two pixels of that row each target pixel lies between.
 void bilinear(const QImage &source, QImage &result)
 {
     const std::vector<Tap> down = bilinearTaps(source.height(), result.height());
-    const std::vector<Tap> across = bilinearTaps(source.width(), result.width());
-    std::vector<qint32> firsts, seconds;
-    std::vector<quint32> weights;
-    for (const Tap &tap : across) {
-        firsts.push_back(tap.first);
-        seconds.push_back(tap.second);
-        weights.push_back(tap.secondWeight);
-    }
     const size_t sourceWidth = size_t(source.width());
     const size_t width = size_t(result.width());
-    std::vector<quint32> blended(sourceWidth), lefts(width), rights(width);
-    const auto pixels = [](const QImage &image, int y) {
-        return reinterpret_cast<const quint32 *>(image.constScanLine(y));
-    };
+    std::vector<qint32> firsts, offsets;
+    std::vector<quint32> weights;
+    for (const Tap &tap : bilinearTaps(source.width(), result.width())) {
+        firsts.push_back(tap.first);
+        weights.push_back(tap.secondWeight);
+    }
+    // Eight target pixels whose first taps lie within 16 source pixels can be picked by
+    // permutes; under twice the target's width they always do.
+    bool permutable = true;
+    for (size_t x = 0; x < width; ++x) {
+        offsets.push_back(firsts[x] - firsts[x - x % 8]);
+        permutable = permutable && offsets.back() < 16;
+    }
+    constexpr size_t padding = 16;
+    std::vector<quint32> blended(sourceWidth + padding);
     for (int y = 0; y < result.height(); ++y) {
         const Tap &tap = down[size_t(y)];
-        const quint32 *row = pixels(source, tap.first);
-        if (tap.secondWeight != 0) {
-            blendRows(row, pixels(source, tap.second), tap.secondWeight, blended.data(),
-                      sourceWidth);
-            row = blended.data();
-        }
+        const uchar *first = source.constScanLine(tap.first);
+        auto *row = reinterpret_cast<uchar *>(blended.data());
+        if (tap.secondWeight != 0)
+            blendRows(first, source.constScanLine(tap.second), tap.secondWeight, row,
+                      4 * sourceWidth);
+        else
+            std::memcpy(row, first, 4 * sourceWidth);
         auto *out = reinterpret_cast<quint32 *>(result.scanLine(y));
-        if (sourceWidth == width)
-            std::memcpy(out, row, 4 * width);
-        else {
-            // Gathered apart, so that the blend runs over whole vectors.
-            for (size_t x = 0; x < width; ++x) {
-                lefts[x] = row[firsts[x]];
-                rights[x] = row[seconds[x]];
-            }
-            blendEach(lefts.data(), rights.data(), weights.data(), out, width);
+        if (sourceWidth == width) {
+            std::memcpy(out, blended.data(), 4 * width);
+            continue;
         }
+#ifdef QUORB_AVX2_ACROSS
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (avx2 && permutable) {
+            blendAcrossAvx2(blended.data(), firsts.data(), offsets.data(), weights.data(), out,
+                            width);
+            continue;
+        }
+#endif
+        blendAcross(blended.data(), firsts.data(), weights.data(), out, width);
     }
 }
 

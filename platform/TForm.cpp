@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -51,8 +53,11 @@ TForm::TForm(QWidget *parent) : QScrollArea(parent)
     setFont(windowFont());
     installAccessibility();
     // The program's icon resource, where it has one, marks the application and its windows.
+    // Read as the picture it is: an icon made from a file name would first look its kind up
+    // in the system's MIME database, which costs start-up time and most of a megabyte.
     if (QApplication::windowIcon().isNull() && QFile::exists(QStringLiteral(":/MAINICON")))
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+        QApplication::setWindowIcon(
+                QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/MAINICON"), "XPM"))));
 
     auto *surface = new QWidget;
     surface->setFocusPolicy(Qt::NoFocus);

@@ -8,6 +8,7 @@
 #include "TBitmap.h"
 #include "TButton.h"
 #include "TImage.h"
+#include "TLabel.h"
 #include "TPanel.h"
 #include "TRadioButton.h"
 
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void translucentPictureLiesOverItsGround();
     void controlKeepsItsOwnCopy();
     void buttonsLookAsQtDrawsThem();
+    void radioButtonsOverEarlierSiblings_data();
+    void radioButtonsOverEarlierSiblings();
     void radioGroupPerPanel();
     void radioClickEventOnlyWhenBecomingChecked();
     void radioTabStopOnlyWhileChecked();
@@ -362,6 +365,78 @@ void tst_Platform::buttonsLookAsQtDrawsThem()
     }
     both([](QAbstractButton *b) { b->setText(QStringLiteral("Final Answer")); });
     QCOMPARE(compare("with another caption"), QString());
+}
+
+void tst_Platform::radioButtonsOverEarlierSiblings_data()
+{
+    // What lies beneath the second radio button: the one before it, a pixel higher, as in
+    // the windows' answer groups; a coloured strip beneath its top row, which it leaves
+    // untouched, so the strip must show through; a coloured block beneath its mark, which
+    // it must draw over.
+    QTest::addColumn<QString>("beneath");
+    QTest::addRow("the answer above it") << "answer";
+    QTest::addRow("a strip along its top row") << "strip";
+    QTest::addRow("a block beneath its mark") << "block";
+}
+
+void tst_Platform::radioButtonsOverEarlierSiblings()
+{
+    QFETCH(QString, beneath);
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.resize(400, 120);
+    std::vector<std::pair<QWidget *, QAbstractButton *>> sides; // an area, its upper button
+    std::vector<QAbstractButton *> buttons;
+    for (const bool ours : { true, false }) {
+        auto *area = new QWidget(&window);
+        area->setGeometry(ours ? 10 : 210, 10, 180, 100);
+        const auto radio = [&](const QString &caption) -> QAbstractButton * {
+            if (ours)
+                return new TRadioButton(caption, area);
+            return new QRadioButton(caption, area);
+        };
+        QAbstractButton *lower = nullptr;
+        TLabel *strip = nullptr;
+        if (beneath == QLatin1String("answer"))
+            lower = radio(QStringLiteral("Nose up"));
+        else {
+            strip = new TLabel(TLabel::Alignment::Left, area);
+            strip->setColor(QColor(200, 30, 160));
+        }
+        QAbstractButton *upper = radio(QStringLiteral("Nose level"));
+        upper->setGeometry(0, 20, 150, upper->sizeHint().height());
+        if (lower) {
+            lower->setGeometry(upper->geometry().translated(0, 1 - upper->height()));
+            buttons.push_back(lower);
+        } else if (beneath == QLatin1String("strip"))
+            strip->setGeometry(0, 20, 150, 1);
+        else
+            strip->setGeometry(0, 20, 20, upper->height());
+        buttons.push_back(upper);
+        sides.emplace_back(area, upper);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shot = [&](QWidget *area) {
+        return window.grab(QRect(area->mapTo(&window, QPoint()), area->size())).toImage();
+    };
+    const auto same = [&](const char *state) {
+        const QImage ours = shot(sides[0].first), theirs = shot(sides[1].first);
+        return ours == theirs ? QString() : QString::fromLatin1("%1 differs").arg(state);
+    };
+    QCOMPARE(same("as made"), QString());
+    for (QAbstractButton *b : buttons)
+        b->setEnabled(false);
+    QCOMPARE(same("disabled"), QString());
+    for (QAbstractButton *b : buttons)
+        b->setEnabled(true);
+    QCOMPARE(same("enabled again"), QString()); // the first look, kept
+    for (const auto &[area, upper] : sides)
+        upper->setChecked(true);
+    QCOMPARE(same("upper checked"), QString());
+    for (QAbstractButton *b : buttons)
+        b->setChecked(b != sides[0].second && b != sides[1].second);
+    QCOMPARE(same("lower checked"), QString());
 }
 
 namespace {

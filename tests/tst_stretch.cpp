@@ -5,7 +5,12 @@
 
 #include "Stretch.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 
 using platform::stretched;
 
@@ -20,6 +25,8 @@ private Q_SLOTS:
     void shrinkingAveragesEverySourcePixel();
     void followsASmoothPicture_data();
     void followsASmoothPicture();
+    void bilinearTakesTheRightPixels_data();
+    void bilinearTakesTheRightPixels();
     void keepsTransparency();
     void recyclesOnlyMemoryNobodyElseHolds();
 };
@@ -137,6 +144,59 @@ void tst_Stretch::followsASmoothPicture()
     const int step = 255 / std::min(target.width(), target.height()) + 3;
     QVERIFY2(worst <= step,
              qPrintable(QStringLiteral("%1 levels from Qt's, allowed %2").arg(worst).arg(step)));
+}
+
+void tst_Stretch::bilinearTakesTheRightPixels_data()
+{
+    // Under twice the target along both axes, where every pixel is filtered bilinearly;
+    // widths below and beside multiples of eight, which are done eight pixels at a time.
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("target");
+    QTest::addRow("enlarged to compact") << QSize(529, 497) << QSize(289, 289);
+    QTest::addRow("odd sizes, under half") << QSize(301, 77) << QSize(173, 41);
+    QTest::addRow("just under twice") << QSize(63, 20) << QSize(32, 11);
+    QTest::addRow("narrower than eight") << QSize(10, 9) << QSize(7, 5);
+    QTest::addRow("growing") << QSize(37, 23) << QSize(100, 61);
+    QTest::addRow("wider, not higher") << QSize(50, 30) << QSize(41, 30);
+}
+
+void tst_Stretch::bilinearTakesTheRightPixels()
+{
+    // Noise, so that a pixel taken from the wrong place is far off: each target pixel is
+    // the four source pixels around where its centre falls, weighted by nearness.
+    QFETCH(QSize, source);
+    QFETCH(QSize, target);
+    QRandomGenerator random(7);
+    QImage picture(source, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            picture.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
+    const auto taps = [](int i, int from, int to) {
+        const double at = std::clamp((i + 0.5) * from / to - 0.5, 0.0, double(from - 1));
+        const int first = int(at);
+        return std::tuple(first, std::min(first + 1, from - 1), at - first);
+    };
+    const QImage result = stretched(picture, target);
+    QCOMPARE(result.size(), target);
+    int worst = 0;
+    for (int y = 0; y < target.height(); ++y) {
+        const auto [top, bottom, down] = taps(y, source.height(), target.height());
+        for (int x = 0; x < target.width(); ++x) {
+            const auto [left, right, across] = taps(x, source.width(), target.width());
+            const auto channel = [&](int (*of)(QRgb)) {
+                const auto at = [&](int px, int py) { return double(of(picture.pixel(px, py))); };
+                const double upper = at(left, top) * (1 - across) + at(right, top) * across;
+                const double lower = at(left, bottom) * (1 - across) + at(right, bottom) * across;
+                return upper * (1 - down) + lower * down;
+            };
+            const QRgb got = result.pixel(x, y);
+            worst = std::max({ worst, int(std::lround(std::abs(qRed(got) - channel(qRed)))),
+                               int(std::lround(std::abs(qGreen(got) - channel(qGreen)))),
+                               int(std::lround(std::abs(qBlue(got) - channel(qBlue)))) });
+        }
+    }
+    // Weights in 256ths and a rounding after each pass.
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels off").arg(worst)));
 }
 
 void tst_Stretch::keepsTransparency()
