@@ -4,9 +4,9 @@
 #include "LookCache.h"
 
 #include <QPainter>
-#include <QRegion>
 #include <QStyle>
 #include <QStyleOption>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include <optional>
@@ -20,7 +20,7 @@ namespace {
 struct Ground
 {
     QColor colour;
-    QRegion covered; // those parts, in the control's coordinates
+    QVarLengthArray<QRect, 4> covered; // those parts, in the control's coordinates
 };
 
 // The ground of the nearest ancestor that fills its own, and what is stacked between.
@@ -28,23 +28,26 @@ std::optional<Ground> groundOf(const QWidget *control)
 {
     const QPoint origin = control->mapTo(control->window(), QPoint(0, 0));
     const QRect place(origin, control->size());
-    QRegion covered;
+    Ground found;
     for (const QWidget *w = control; w->parentWidget(); w = w->parentWidget()) {
         const QWidget *parent = w->parentWidget();
         for (const QObject *child : parent->children()) {
             if (child == w)
                 break; // what follows lies above
             const auto *below = qobject_cast<const QWidget *>(child);
-            if (below && below->isVisible())
-                covered += QRect(below->mapTo(control->window(), QPoint(0, 0)), below->size())
-                                   .intersected(place)
-                                   .translated(-origin);
+            if (!below || !below->isVisible())
+                continue;
+            const QRect part = QRect(below->mapTo(control->window(), QPoint(0, 0)), below->size())
+                                       .intersected(place);
+            if (!part.isEmpty())
+                found.covered.append(part.translated(-origin));
         }
         if (parent->autoFillBackground() || parent->isWindow()) {
             const QBrush ground = parent->palette().brush(parent->backgroundRole());
             if (ground.style() != Qt::SolidPattern || !ground.isOpaque())
                 return std::nullopt;
-            return Ground{ ground.color(), covered };
+            found.colour = ground.color();
+            return found;
         }
     }
     return std::nullopt;
@@ -115,14 +118,15 @@ void LookCache::paint(QWidget *control, const QStyleOption &option, const QStrin
         const QRectF device(touched);
         look->touched = QRectF(device.topLeft() / ratio, device.size() / ratio).toAlignedRect();
     }
-    // What lies beneath shows through where the look leaves the ground as it is; where it
-    // draws over something other than the ground, only drawing it there gives the blend.
-    if (ground->covered.intersects(look->touched))
-        return drawHere();
-    QPainter painter(control);
-    if (!ground->covered.isEmpty())
-        painter.setClipRegion(QRegion(control->rect()) - ground->covered);
-    painter.drawImage(0, 0, look->pixels);
+    // Beyond the part it touches, the look is the ground as it was: what is there already,
+    // the ground or what lies beneath, stays, as it would under a new drawing. Within it, the
+    // look holds only if what lies beneath there is the ground.
+    for (const QRect &part : ground->covered)
+        if (part.intersects(look->touched))
+            return drawHere();
+    const QRectF touched(look->touched);
+    QPainter(control).drawImage(touched.topLeft(), look->pixels,
+                                QRectF(touched.topLeft() * ratio, touched.size() * ratio));
 }
 
 } // namespace platform
