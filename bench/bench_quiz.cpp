@@ -255,9 +255,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     folders();
     std::vector<char *> arguments(argv, argv + argc);
-    // A run of chosen benchmarks (for a profiler, say) prints just those.
+    // A run of chosen benchmarks (for a profiler, say) prints just those; a listing, just it.
     const bool chosen = std::any_of(arguments.begin(), arguments.end(), [](const char *a) {
-        return std::string_view(a).starts_with("--benchmark_filter");
+        const std::string_view argument(a);
+        return argument.starts_with("--benchmark_filter")
+                || argument.starts_with("--benchmark_list_tests");
     });
     char repetitions[] = "--benchmark_repetitions=10";
     char aggregates[] = "--benchmark_report_aggregates_only=true";
