@@ -3,6 +3,7 @@
 
 #include "LookCache.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -26,21 +27,34 @@ struct Ground
 // The ground of the nearest ancestor that fills its own, and what is stacked between.
 std::optional<Ground> groundOf(const QWidget *control)
 {
-    const QPoint origin = control->mapTo(control->window(), QPoint(0, 0));
+    const QWidget *window = control->window();
+    const QPoint origin = control->mapTo(window, QPoint(0, 0));
     const QRect place(origin, control->size());
     Ground found;
+    const auto cover = [&](const QWidget *owner, const QRect &rect) {
+        const QRect part =
+                QRect(owner->mapTo(window, rect.topLeft()), rect.size()).intersected(place);
+        if (!part.isEmpty())
+            found.covered.append(part.translated(-origin));
+    };
     for (const QWidget *w = control; w->parentWidget(); w = w->parentWidget()) {
         const QWidget *parent = w->parentWidget();
         for (const QObject *child : parent->children()) {
             if (child == w)
                 break; // what follows lies above
             const auto *below = qobject_cast<const QWidget *>(child);
-            if (!below || !below->isVisible())
-                continue;
-            const QRect part = QRect(below->mapTo(control->window(), QPoint(0, 0)), below->size())
-                                       .intersected(place);
-            if (!part.isEmpty())
-                found.covered.append(part.translated(-origin));
+            if (below && below->isVisible())
+                cover(below, below->rect());
+        }
+        // A frame, such as a panel's bevel, is drawn around what the parent holds.
+        if (const auto *frame = qobject_cast<const QFrame *>(parent);
+            frame && frame->frameWidth() > 0) {
+            const QRect all = frame->rect(), inner = frame->contentsRect();
+            cover(frame, QRect(all.left(), all.top(), all.width(), inner.top() - all.top()));
+            cover(frame, QRect(QPoint(all.left(), inner.bottom() + 1), all.bottomRight()));
+            cover(frame, QRect(QPoint(all.left(), inner.top()), inner.bottomLeft() - QPoint(1, 0)));
+            cover(frame,
+                  QRect(inner.topRight() + QPoint(1, 0), QPoint(all.right(), inner.bottom())));
         }
         if (parent->autoFillBackground() || parent->isWindow()) {
             const QBrush ground = parent->palette().brush(parent->backgroundRole());
@@ -121,6 +135,8 @@ void LookCache::paint(QWidget *control, const QStyleOption &option, const QStrin
     // Beyond the part it touches, the look is the ground as it was: what is there already,
     // the ground or what lies beneath, stays, as it would under a new drawing. Within it, the
     // look holds only if what lies beneath there is the ground.
+    if (look->touched.isEmpty())
+        return; // it draws nothing
     for (const QRect &part : ground->covered)
         if (part.intersects(look->touched))
             return drawHere();

@@ -193,7 +193,8 @@ void blendAcross(const quint32 *row, const qint32 *firsts, const quint32 *weight
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(QUORB_SANITIZED)
+// Chosen at run time, not by the loader, so sanitizer builds check this path too.
+#if defined(__x86_64__) && defined(__GNUC__)
 #  define QUORB_AVX2_ACROSS
 // Eight target pixels at a time with AVX2, for a row padded with 16 pixels: the pixels
 // they lie between are picked by permutes from the 16 source pixels at their first tap

@@ -372,11 +372,12 @@ void tst_Platform::radioButtonsOverEarlierSiblings_data()
     // What lies beneath the second radio button: the one before it, a pixel higher, as in
     // the windows' answer groups; a coloured strip beneath its top row, which it leaves
     // untouched, so the strip must show through; a coloured block beneath its mark, which
-    // it must draw over.
+    // it must draw over; its panel's bevel, running through its mark.
     QTest::addColumn<QString>("beneath");
     QTest::addRow("the answer above it") << "answer";
     QTest::addRow("a strip along its top row") << "strip";
     QTest::addRow("a block beneath its mark") << "block";
+    QTest::addRow("its panel's bevel") << "bevel";
 }
 
 void tst_Platform::radioButtonsOverEarlierSiblings()
@@ -390,16 +391,21 @@ void tst_Platform::radioButtonsOverEarlierSiblings()
     for (const bool ours : { true, false }) {
         auto *area = new QWidget(&window);
         area->setGeometry(ours ? 10 : 210, 10, 180, 100);
+        QWidget *holder = area;
+        if (beneath == QLatin1String("bevel")) {
+            holder = new TPanel(area);
+            holder->setGeometry(0, 10, 170, 60);
+        }
         const auto radio = [&](const QString &caption) -> QAbstractButton * {
             if (ours)
-                return new TRadioButton(caption, area);
-            return new QRadioButton(caption, area);
+                return new TRadioButton(caption, holder);
+            return new QRadioButton(caption, holder);
         };
         QAbstractButton *lower = nullptr;
         TLabel *strip = nullptr;
         if (beneath == QLatin1String("answer"))
             lower = radio(QStringLiteral("Nose up"));
-        else {
+        else if (beneath != QLatin1String("bevel")) {
             strip = new TLabel(TLabel::Alignment::Left, area);
             strip->setColor(QColor(200, 30, 160));
         }
@@ -410,8 +416,10 @@ void tst_Platform::radioButtonsOverEarlierSiblings()
             buttons.push_back(lower);
         } else if (beneath == QLatin1String("strip"))
             strip->setGeometry(0, 20, 150, 1);
-        else
+        else if (beneath == QLatin1String("block"))
             strip->setGeometry(0, 20, 20, upper->height());
+        else
+            upper->move(-5, 10);
         buttons.push_back(upper);
         sides.emplace_back(area, upper);
     }
@@ -434,9 +442,11 @@ void tst_Platform::radioButtonsOverEarlierSiblings()
     for (const auto &[area, upper] : sides)
         upper->setChecked(true);
     QCOMPARE(same("upper checked"), QString());
-    for (QAbstractButton *b : buttons)
-        b->setChecked(b != sides[0].second && b != sides[1].second);
-    QCOMPARE(same("lower checked"), QString());
+    if (beneath == QLatin1String("answer")) {
+        for (QAbstractButton *b : buttons)
+            b->setChecked(b != sides[0].second && b != sides[1].second);
+        QCOMPARE(same("lower checked"), QString());
+    }
 }
 
 namespace {

@@ -157,6 +157,7 @@ void tst_Stretch::bilinearTakesTheRightPixels_data()
     QTest::addRow("just under twice") << QSize(63, 20) << QSize(32, 11);
     QTest::addRow("narrower than eight") << QSize(10, 9) << QSize(7, 5);
     QTest::addRow("growing") << QSize(37, 23) << QSize(100, 61);
+    QTest::addRow("growing far, a last eight all at the edge") << QSize(2, 3) << QSize(32, 5);
     QTest::addRow("wider, not higher") << QSize(50, 30) << QSize(41, 30);
 }
 
