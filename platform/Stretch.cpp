@@ -196,11 +196,6 @@ void blendAcross(const quint32 *row, const qint32 *firsts, const quint32 *weight
 // Chosen at run time, not by the loader, so sanitizer builds check this path too.
 #if defined(__x86_64__) && defined(__GNUC__)
 #  define QUORB_AVX2_ACROSS
-// Eight target pixels at a time with AVX2, for a row padded with 16 pixels: the pixels
-// they lie between are picked by permutes from the 16 source pixels at their first tap
-// (gather instructions are slow on processors with the recent mitigations). Each 16-bit
-// half of a channel pair's product stays below 2^16, so 16-bit multiplies give what
-// interpolate() gives. `offsets`: each first tap less its group's first.
 [[gnu::target("avx2")]] __m256i load(const void *at)
 {
     return _mm256_loadu_si256(static_cast<const __m256i *>(at));
@@ -224,6 +219,11 @@ void blendAcross(const quint32 *row, const qint32 *firsts, const quint32 *weight
             _mm256_set1_epi32(0x00800080));
 }
 
+// Eight target pixels at a time with AVX2, for a row padded with 16 pixels: the pixels
+// they lie between are picked by permutes from the 16 source pixels at their first tap
+// (gather instructions are slow on processors with the recent mitigations). Each 16-bit
+// half of a channel pair's product stays below 2^16, so 16-bit multiplies give what
+// interpolate() gives. `offsets`: each first tap less its group's first.
 [[gnu::target("avx2")]] void blendAcrossAvx2(const quint32 *row, const qint32 *firsts,
                                              const qint32 *offsets, const quint32 *weights,
                                              quint32 *out, size_t count)
