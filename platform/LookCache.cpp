@@ -69,7 +69,7 @@ std::optional<Ground> groundOf(const QWidget *control)
 
 // The smallest rectangle holding every pixel that a drawing touches: drawn once more on
 // nothing, where it leaves any trace, and on the ground, where it changes a pixel.
-QRect touchedBy(const QImage &onGround, QColor ground, QImage onNothing)
+QRect touchedBy(const QImage &onGround, QColor ground, const QImage &onNothing)
 {
     const QRgb groundPixel = ground.rgb();
     QRect touched;

@@ -273,17 +273,16 @@ void bilinear(const QImage &source, QImage &result)
     for (int y = 0; y < result.height(); ++y) {
         const Tap &tap = down[size_t(y)];
         const uchar *first = source.constScanLine(tap.first);
-        auto *row = reinterpret_cast<uchar *>(blended.data());
+        auto *out = reinterpret_cast<quint32 *>(result.scanLine(y));
+        // As wide as the target, the blended row is the target row itself.
+        auto *row = reinterpret_cast<uchar *>(sourceWidth == width ? out : blended.data());
         if (tap.secondWeight != 0)
             blendRows(first, source.constScanLine(tap.second), tap.secondWeight, row,
                       4 * sourceWidth);
         else
             std::memcpy(row, first, 4 * sourceWidth);
-        auto *out = reinterpret_cast<quint32 *>(result.scanLine(y));
-        if (sourceWidth == width) {
-            std::memcpy(out, blended.data(), 4 * width);
+        if (sourceWidth == width)
             continue;
-        }
 #ifdef QUORB_AVX2_ACROSS
         static const bool avx2 = __builtin_cpu_supports("avx2");
         if (avx2 && permutable) {

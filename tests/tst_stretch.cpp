@@ -159,6 +159,7 @@ void tst_Stretch::bilinearTakesTheRightPixels_data()
     QTest::addRow("growing") << QSize(37, 23) << QSize(100, 61);
     QTest::addRow("growing far, a last eight all at the edge") << QSize(2, 3) << QSize(32, 5);
     QTest::addRow("wider, not higher") << QSize(50, 30) << QSize(41, 30);
+    QTest::addRow("higher, not wider") << QSize(30, 50) << QSize(30, 41);
 }
 
 void tst_Stretch::bilinearTakesTheRightPixels()
