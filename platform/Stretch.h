@@ -17,4 +17,12 @@ namespace platform {
 // `recycled` lends its memory when it is unshared and of the result's size and format.
 QImage stretched(const QImage &picture, QSize target, QImage recycled = QImage());
 
+// The format stretched() gives the picture.
+QImage::Format stretchedFormat(const QImage &picture);
+
+// The same written into `into`, whose size is the target and whose format is
+// stretchedFormat(picture): false, and `into` left as it was, if that is not so or the
+// picture is null; false too if memory for an intermediate step runs out.
+bool stretchInto(const QImage &picture, QImage &into);
+
 } // namespace platform

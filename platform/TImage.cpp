@@ -5,9 +5,42 @@
 #include "Stretch.h"
 #include "TBitmap.h"
 
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace platform {
+
+namespace {
+
+// The control's own pixels on the image the painter writes to, as an image of its own
+// that shares them; null unless the painter paints straight onto an image's pixels (as on
+// the window's backing store) in a format that shows an opaque picture's pixels as they
+// are, and the control covers exactly `target` of them.
+QImage pixelsBeneath(QPainter &painter, const QRect &control, QSize target)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return QImage();
+    auto *canvas = static_cast<QImage *>(device);
+    // A shared image would be copied on writing, and the copy painted instead.
+    if ((canvas->format() != QImage::Format_RGB32
+         && canvas->format() != QImage::Format_ARGB32_Premultiplied)
+        || !canvas->isDetached())
+        return QImage();
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxScale)
+        return QImage();
+    const QRectF mapped = transform.mapRect(QRectF(control));
+    const QRect area = mapped.toRect();
+    if (QRectF(area) != mapped || area.size() != target || !canvas->rect().contains(area))
+        return QImage();
+    return QImage(canvas->bits() + area.y() * canvas->bytesPerLine() + 4 * area.x(), area.width(),
+                  area.height(), canvas->bytesPerLine(), QImage::Format_RGB32);
+}
+
+} // namespace
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
 {
@@ -23,18 +56,28 @@ void TImage::setPicture(const TBitmap &bitmap)
     update();
 }
 
-void TImage::paintEvent(QPaintEvent *)
+void TImage::paintEvent(QPaintEvent *event)
 {
     if (m_picture.isNull())
         return;
+    QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
+    // Repainted whole, an opaque picture is stretched straight onto the pixels beneath:
+    // no copy of it kept, none copied.
+    if (!m_picture.hasAlphaChannel() && event->region() == QRegion(rect())) {
+        QImage beneath = pixelsBeneath(painter, rect(), target);
+        if (!beneath.isNull() && stretchInto(m_picture, beneath)) {
+            m_stretched = QImage();
+            return;
+        }
+    }
     if (m_pictureChanged || m_stretched.size() != target) {
         m_stretched = stretched(m_picture, target, std::move(m_stretched));
         m_stretched.setDevicePixelRatio(ratio);
         m_pictureChanged = false;
     }
-    QPainter(this).drawImage(0, 0, m_stretched);
+    painter.drawImage(0, 0, m_stretched);
 }
 
 } // namespace platform

@@ -25,8 +25,9 @@ protected:
 
 private:
     QImage m_picture;
-    // The picture at the control's size in device pixels, made once per picture and size;
-    // its memory serves the next picture of that size.
+    // The picture at the control's size in device pixels, for when it cannot be stretched
+    // straight onto what is painted on (a part repainted, a picture with an alpha channel, a
+    // pixmap): made once per picture and size, its memory serves the next.
     QImage m_stretched;
     bool m_pictureChanged = false;
 };

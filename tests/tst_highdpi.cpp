@@ -79,6 +79,16 @@ void tst_HighDpi::pictureStaysSharp()
     for (int x = 0; x + 1 < shot.width(); ++x)
         sharp += qAbs(qGray(shot.pixel(x, y)) - qGray(shot.pixel(x + 1, y))) > 200;
     QVERIFY2(sharp > shot.width() * 9 / 10, qPrintable(QString::number(sharp)));
+
+    // Painted with the rest of the window onto an image of its device pixels, where it is
+    // written straight onto them, the picture is what the control draws on its own.
+    QWidget *client = form->client();
+    QImage window(client->size() * 2, QImage::Format_RGB32);
+    window.setDevicePixelRatio(2);
+    window.fill(Qt::black);
+    client->render(&window);
+    const QPoint at = form->Image1->mapTo(client, QPoint()) * 2;
+    QCOMPARE(window.copy(QRect(at, shot.size())), shot.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(tst_HighDpi)

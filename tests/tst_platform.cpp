@@ -11,9 +11,12 @@
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TRadioButton.h"
+#include "Stretch.h"
 
 #include <QBuffer>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void emptyPictureShowsNothing();
     void translucentPictureLiesOverItsGround();
     void controlKeepsItsOwnCopy();
+    void pictureLandsWhereTheControlIs_data();
+    void pictureLandsWhereTheControlIs();
     void buttonsLookAsQtDrawsThem();
     void radioButtonsOverEarlierSiblings_data();
     void radioButtonsOverEarlierSiblings();
@@ -284,6 +289,83 @@ void tst_Platform::controlKeepsItsOwnCopy()
     QCOMPARE(pixelsOf(shot, Qt::red), 30 * 30);
     image->setPicture(bitmap);
     QCOMPARE(pixelsOf(image->grab().toImage(), Qt::green), 30 * 30);
+}
+
+void tst_Platform::pictureLandsWhereTheControlIs_data()
+{
+    // What the window is painted onto, and where on it: the picture is written straight
+    // onto an image's own pixels when it can be, and drawn from a copy when it cannot.
+    QTest::addColumn<QString>("onto");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QRect>("part"); // of the window repainted; null for all of it
+    QTest::addRow("the screen") << "screen" << int(QImage::Format_RGB32) << QRect();
+    QTest::addRow("an image, further in") << "image" << int(QImage::Format_RGB32) << QRect();
+    QTest::addRow("an image with an alpha channel")
+            << "image" << int(QImage::Format_ARGB32_Premultiplied) << QRect();
+    QTest::addRow("an image of 24-bit pixels") << "image" << int(QImage::Format_RGB888) << QRect();
+    QTest::addRow("a part of the window over the picture's corner")
+            << "image" << int(QImage::Format_RGB32) << QRect(20, 50, 40, 60);
+}
+
+void tst_Platform::pictureLandsWhereTheControlIs()
+{
+    QFETCH(QString, onto);
+    QFETCH(int, format);
+    QFETCH(QRect, part);
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(Qt::magenta)));
+    window.resize(200, 120);
+    auto *image = new TImage(&window);
+    const QRect area(37, 11, 101, 77);
+    image->setGeometry(area);
+    // Noise, so that a pixel in the wrong place shows.
+    QRandomGenerator random(3);
+    QImage noise(QSize(173, 139), QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(noise.save(&buffer, "BMP"));
+    TBitmap bitmap;
+    bitmap.loadFromData(bytes);
+    image->setPicture(bitmap);
+    const QImage expected = stretched(bitmap.image(), area.size());
+
+    QImage seen;
+    const QColor untouched(Qt::cyan);
+    if (onto == "screen") {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        image->update();
+        QCoreApplication::sendPostedEvents();
+        seen = window.screen()->grabWindow(window.winId()).toImage();
+    } else {
+        const QPoint offset(5, 3);
+        QImage canvas(window.size() + QSize(10, 6), QImage::Format(format));
+        canvas.fill(untouched);
+        // A part is rendered with its top left corner at the offset given.
+        if (part.isNull())
+            window.render(&canvas, offset);
+        else
+            window.render(&canvas, offset + part.topLeft(), QRegion(part));
+        seen = canvas.copy(QRect(offset, window.size()));
+    }
+    seen = seen.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(seen.size(), window.size());
+    const QRect painted = part.isNull() ? window.rect() : part;
+    int wrong = 0;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) {
+            const QPoint p(x, y);
+            const QRgb want = !painted.contains(p) ? untouched.rgb()
+                    : area.contains(p)             ? expected.pixel(p - area.topLeft())
+                                                   : QColor(Qt::magenta).rgb();
+            wrong += seen.pixel(p) != want;
+        }
+    QCOMPARE(wrong, 0);
 }
 
 void tst_Platform::buttonsLookAsQtDrawsThem()
