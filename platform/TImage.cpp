@@ -64,8 +64,9 @@ void TImage::paintEvent(QPaintEvent *event)
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
     // Repainted whole, an opaque picture is stretched straight onto the pixels beneath:
-    // no copy of it kept, none copied.
-    if (!m_picture.hasAlphaChannel() && event->region() == QRegion(rect())) {
+    // no copy of it kept, none copied. One already of the control's size is copied as it is.
+    if (m_picture.size() != target && !m_picture.hasAlphaChannel()
+        && event->region() == QRegion(rect())) {
         QImage beneath = pixelsBeneath(painter, rect(), target);
         if (!beneath.isNull() && stretchInto(m_picture, beneath)) {
             m_stretched = QImage();

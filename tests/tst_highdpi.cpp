@@ -8,6 +8,7 @@
 #include "TPanel.h"
 #include "TRadioButton.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace fixture;
@@ -20,6 +21,7 @@ class tst_HighDpi : public QuizTestCase
 private Q_SLOTS:
     void everythingScalesTogether();
     void pictureStaysSharp();
+    void pictureLandsOnTheWindowsPixels();
 };
 
 void tst_HighDpi::everythingScalesTogether()
@@ -79,16 +81,32 @@ void tst_HighDpi::pictureStaysSharp()
     for (int x = 0; x + 1 < shot.width(); ++x)
         sharp += qAbs(qGray(shot.pixel(x, y)) - qGray(shot.pixel(x + 1, y))) > 200;
     QVERIFY2(sharp > shot.width() * 9 / 10, qPrintable(QString::number(sharp)));
+}
 
-    // Painted with the rest of the window onto an image of its device pixels, where it is
-    // written straight onto them, the picture is what the control draws on its own.
+void tst_HighDpi::pictureLandsOnTheWindowsPixels()
+{
+    // Noise of another size than the control's, which is stretched straight onto the
+    // window's device pixels when the window is painted whole: there it must be what the
+    // control draws on its own.
+    const QSize area = layoutUnderTest().Image1.size();
+    QImage noise(area + QSize(37, 23), QImage::Format_RGB32);
+    QRandomGenerator random(5);
+    for (int x = 0; x < noise.width(); ++x)
+        for (int y = 0; y < noise.height(); ++y)
+            noise.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
+    QVERIFY(noise.save(pictures().path("NUTL.bmp"), "BMP"));
+    const auto form = startQuiz();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QImage shot = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), area * 2);
     QWidget *client = form->client();
     QImage window(client->size() * 2, QImage::Format_RGB32);
     window.setDevicePixelRatio(2);
     window.fill(Qt::black);
     client->render(&window);
     const QPoint at = form->Image1->mapTo(client, QPoint()) * 2;
-    QCOMPARE(window.copy(QRect(at, shot.size())), shot.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(window.copy(QRect(at, shot.size())), shot);
 }
 
 QTEST_MAIN(tst_HighDpi)

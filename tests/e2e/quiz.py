@@ -3,7 +3,9 @@
 """One running quiz program: its window seen through X and its controls through the
 AT-SPI tree that screen readers read, with the picture folders it is started in."""
 
+import atexit
 import os
+import shutil
 import struct
 import tempfile
 import time
@@ -31,9 +33,21 @@ def write_bmp(path, size, colour):
         f.write(header + info + pixels)
 
 
+_scratch = None
+
+
+def scratch_folder(prefix):
+    """A fresh folder inside one of the run's own, which goes when the run ends."""
+    global _scratch
+    if _scratch is None:
+        _scratch = tempfile.mkdtemp(prefix="quorb-e2e-")
+        atexit.register(shutil.rmtree, _scratch, True)
+    return tempfile.mkdtemp(prefix=prefix, dir=_scratch)
+
+
 def picture_folder(missing=(), replaced=None):
     """A fresh folder with the nine pictures, each of its own colour."""
-    folder = tempfile.mkdtemp(prefix="quorb-e2e-")
+    folder = scratch_folder("pictures-")
     for code in CODES:
         if code not in missing:
             write_bmp(os.path.join(folder, code + ".bmp"), (20, 10), COLOURS[code])

@@ -5,11 +5,10 @@ the statistics, all by keyboard, read back through the AT-SPI tree; the README's
 screenshots of the trainer are taken here."""
 
 import os
-import tempfile
 
 import pyatspi
 
-from quiz import application, check
+from quiz import application, check, scratch_folder
 from xsession import wait_for
 from xwindow import save_screenshot
 
@@ -22,7 +21,7 @@ class Trainer:
         self.d = suite.display
         self.program = program
         # A history of its own, never the user's.
-        self.data = tempfile.mkdtemp(prefix="quorb-e2e-trainer-")
+        self.data = scratch_folder("trainer-")
         env = dict(suite.session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                    QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=self.data, LANGUAGE="en", LANG="C.UTF-8")
         env.pop("QT_SCALE_FACTOR", None)
