@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quorb developers
 // SPDX-License-Identifier: MIT
 
+#include "BmpBuilder.h"
 #include "QuizFixture.h"
 #include "Quorbu1.h"
 #include "TButton.h"
@@ -8,7 +9,6 @@
 #include "TPanel.h"
 #include "TRadioButton.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 using namespace fixture;
@@ -89,11 +89,7 @@ void tst_HighDpi::pictureLandsOnTheWindowsPixels()
     // window's device pixels when the window is painted whole: there it must be what the
     // control draws on its own.
     const QSize area = layoutUnderTest().Image1.size();
-    QImage noise(area + QSize(37, 23), QImage::Format_RGB32);
-    QRandomGenerator random(5);
-    for (int x = 0; x < noise.width(); ++x)
-        for (int y = 0; y < noise.height(); ++y)
-            noise.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
+    const QImage noise = noisePicture(area + QSize(37, 23), 5);
     QVERIFY(noise.save(pictures().path("NUTL.bmp"), "BMP"));
     const auto form = startQuiz();
     form->show();

@@ -15,7 +15,6 @@
 
 #include <QBuffer>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -199,10 +198,8 @@ void tst_Platform::failingClickHandler()
 
 namespace {
 
-TBitmap bitmapOf(QSize size, QColor colour)
+TBitmap bitmapOf(const QImage &image)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -210,6 +207,13 @@ TBitmap bitmapOf(QSize size, QColor colour)
     TBitmap bitmap;
     bitmap.loadFromData(bytes);
     return bitmap;
+}
+
+TBitmap bitmapOf(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return bitmapOf(image);
 }
 
 int pixelsOf(const QImage &shot, QColor colour)
@@ -320,17 +324,8 @@ void tst_Platform::pictureLandsWhereTheControlIs()
     const QRect area(37, 11, 101, 77);
     image->setGeometry(area);
     // Noise, so that a pixel in the wrong place shows.
-    QRandomGenerator random(3);
-    QImage noise(QSize(173, 139), QImage::Format_RGB32);
-    for (int y = 0; y < noise.height(); ++y)
-        for (int x = 0; x < noise.width(); ++x)
-            noise.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(noise.save(&buffer, "BMP"));
-    TBitmap bitmap;
-    bitmap.loadFromData(bytes);
+    const TBitmap bitmap = bitmapOf(fixture::noisePicture(QSize(173, 139), 3));
+    QVERIFY(!bitmap.image().isNull());
     image->setPicture(bitmap);
     const QImage expected = stretched(bitmap.image(), area.size());
 

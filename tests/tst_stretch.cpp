@@ -3,9 +3,9 @@
 
 // Stretching a picture to its control: what each pixel of the result holds.
 
+#include "BmpBuilder.h"
 #include "Stretch.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -168,11 +168,7 @@ void tst_Stretch::bilinearTakesTheRightPixels()
     // the four source pixels around where its centre falls, weighted by nearness.
     QFETCH(QSize, source);
     QFETCH(QSize, target);
-    QRandomGenerator random(7);
-    QImage picture(source, QImage::Format_RGB32);
-    for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x)
-            picture.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
+    const QImage picture = fixture::noisePicture(source, 7);
     const auto taps = [](int i, int from, int to) {
         const double at = std::clamp((i + 0.5) * from / to - 0.5, 0.0, double(from - 1));
         const int first = int(at);

@@ -3,6 +3,8 @@
 
 #include "BmpBuilder.h"
 
+#include <QRandomGenerator>
+
 #include <QtEndian>
 
 #include <cstdlib>
@@ -169,6 +171,16 @@ BmpSpec patternBmp(int bitCount, quint32 compression, int width, int height, qui
     if (compression == 1 || compression == 2)
         spec.pixels.append('\0').append('\1');
     return spec;
+}
+
+QImage noisePicture(QSize size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
+    return picture;
 }
 
 } // namespace fixture

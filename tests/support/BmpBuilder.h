@@ -35,4 +35,7 @@ QRgb patternColour(int x, int y, int colours);
 BmpSpec patternBmp(int bitCount, quint32 compression, int width, int height,
                    quint32 headerSize = 40);
 
+// Opaque noise, the same for the same seed: a pixel taken from the wrong place is far off.
+QImage noisePicture(QSize size, quint32 seed);
+
 } // namespace fixture
