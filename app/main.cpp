@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quorb developers
 // SPDX-License-Identifier: MIT
 
+#include "FontPreload.h"
 #include "ProgramLayout.h"
 #include "Quorbu1.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     static char noName[] = "";
     char *programOnly[] = { argc > 0 && argv[0] ? argv[0] : noName, nullptr };
     int programOnlyCount = 1;
+    const platform::FontPreload fonts;
     QApplication application(programOnlyCount, programOnly);
     TZindlef1 Zindlef1(programLayout());
     Zindlef1.show();

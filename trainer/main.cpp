@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Accessibility.h"
+#include "FontPreload.h"
 #include "Store.h"
 #include "TrainerWindow.h"
 
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    const platform::FontPreload fonts;
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quorb"));
     QApplication::setApplicationName(QStringLiteral("QuorbTrainer"));
