@@ -15,8 +15,9 @@ int main(int argc, char *argv[])
     static char noName[] = "";
     char *programOnly[] = { argc > 0 && argv[0] ? argv[0] : noName, nullptr };
     int programOnlyCount = 1;
-    const platform::FontPreload fonts;
+    platform::FontPreload fonts;
     QApplication application(programOnlyCount, programOnly);
+    const platform::FontPreload::Database fontDatabase(fonts);
     TZindlef1 Zindlef1(programLayout());
     Zindlef1.show();
     application.exec();

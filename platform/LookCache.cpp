@@ -72,15 +72,27 @@ std::optional<Ground> groundOf(const QWidget *control)
 QRect touchedBy(const QImage &onGround, QColor ground, const QImage &onNothing)
 {
     const QRgb groundPixel = ground.rgb();
-    QRect touched;
+    const int width = onGround.width();
+    int left = width, right = -1, top = -1, bottom = -1;
     for (int y = 0; y < onGround.height(); ++y) {
         const auto *a = reinterpret_cast<const QRgb *>(onGround.constScanLine(y));
         const auto *b = reinterpret_cast<const QRgb *>(onNothing.constScanLine(y));
-        for (int x = 0; x < onGround.width(); ++x)
-            if (a[x] != groundPixel || qAlpha(b[x]) != 0)
-                touched |= QRect(x, y, 1, 1);
+        const auto touches = [&](int x) { return a[x] != groundPixel || qAlpha(b[x]) != 0; };
+        int first = 0;
+        while (first < width && !touches(first))
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (!touches(last))
+            --last;
+        left = qMin(left, first);
+        right = qMax(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
     }
-    return touched;
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "BmpBuilder.h"
 #include "Error.h"
+#include "FontPreload.h"
 #include "QuizFixture.h"
 #include "TBitmap.h"
 #include "TButton.h"
@@ -19,6 +20,11 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
 
 using namespace platform;
 
@@ -47,6 +53,8 @@ private Q_SLOTS:
     void radioGroupPerPanel();
     void radioClickEventOnlyWhenBecomingChecked();
     void radioTabStopOnlyWhileChecked();
+    void fontPreloadEndsEitherWay_data();
+    void fontPreloadEndsEitherWay();
 };
 
 void tst_Platform::title_data()
@@ -602,4 +610,30 @@ void tst_Platform::radioTabStopOnlyWhileChecked()
 }
 
 QTEST_MAIN(tst_Platform)
+void tst_Platform::fontPreloadEndsEitherWay_data()
+{
+    // However far a program lets the thread go before it ends, the end must not wait on
+    // it for ever: stopped after fontconfig, or let on to Qt's font database.
+    QTest::addColumn<bool>("goesOn");
+    QTest::addRow("stopped after fontconfig") << false;
+    QTest::addRow("on to Qt's font database") << true;
+}
+
+void tst_Platform::fontPreloadEndsEitherWay()
+{
+    QFETCH(bool, goesOn);
+    auto ended = std::make_shared<std::promise<void>>();
+    std::future<void> end = ended->get_future();
+    std::thread([ended, goesOn] {
+        {
+            FontPreload fonts;
+            std::optional<FontPreload::Database> database;
+            if (goesOn)
+                database.emplace(fonts);
+        }
+        ended->set_value();
+    }).detach();
+    QCOMPARE(end.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+}
+
 #include "tst_platform.moc"

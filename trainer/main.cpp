@@ -15,8 +15,9 @@
 
 int main(int argc, char *argv[])
 {
-    const platform::FontPreload fonts;
+    platform::FontPreload fonts;
     QApplication application(argc, argv);
+    const platform::FontPreload::Database fontDatabase(fonts);
     QApplication::setOrganizationName(QStringLiteral("Quorb"));
     QApplication::setApplicationName(QStringLiteral("QuorbTrainer"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.QuorbTrainer"));
