@@ -16,14 +16,17 @@ chmod a-w "$work"
 cd "$work"
 
 # Two seconds: the window opens and shows its first picture; then the trace ends it.
+# One trace file per thread: calls of threads running side by side would otherwise be
+# split over two lines, and a call's result would stand apart from it.
 XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
-    strace -f -qq -o "$work/runtime/trace" \
+    strace -ff -qq -o "$work/runtime/trace" \
     -e trace=open,openat,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,truncate,ftruncate,link,linkat,symlink,symlinkat \
     timeout -s TERM 2 "$program" || [ $? -eq 124 ]
 
-grep -q 'NUTL.bmp", O_RDONLY' "$work/runtime/trace" || { echo "the first picture was not read"; exit 1; }
+traces=("$work"/runtime/trace.*)
+grep -q 'NUTL.bmp", O_RDONLY' "${traces[@]}" || { echo "the first picture was not read"; exit 1; }
 # Calls that failed (= -1) changed nothing; every other writing call is a fault.
-writes=$(grep -vE '= -1 ' "$work/runtime/trace" |
+writes=$(grep -hvE '= -1 ' "${traces[@]}" |
     grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|rename|unlink|mkdir|truncate|link\(|linkat\(|symlink' || true)
 if [ -n "$writes" ]; then
     echo "the program wrote:"
