@@ -145,6 +145,9 @@ class Orca:
         self.mark = self.seen = 0
         self.heard("Screen reader on", seconds=60)
         wait_for("Orca to start", lambda: self.ended() or self.ready, 30)
+        # Orca logs that it starts its registry before it listens to every program's
+        # events; once it has been quiet for a while, the first program is heard too.
+        self.quiet()
 
     def read(self):
         pending = b""
