@@ -145,8 +145,8 @@ class Orca:
         self.mark = self.seen = 0
         self.heard("Screen reader on", seconds=60)
         wait_for("Orca to start", lambda: self.ended() or self.ready, 30)
-        # Orca logs that it starts its registry before it listens to every program's
-        # events; once it has been quiet for a while, the first program is heard too.
+        # Let Orca settle before the first program starts: once, a run's first program
+        # was met with silence just after Orca had started.
         self.quiet()
 
     def read(self):
