@@ -609,7 +609,6 @@ void tst_Platform::radioTabStopOnlyWhileChecked()
     QVERIFY(!(groups.a[2]->focusPolicy() & Qt::TabFocus));
 }
 
-QTEST_MAIN(tst_Platform)
 void tst_Platform::fontPreloadEndsEitherWay_data()
 {
     // However far a program lets the thread go before it ends, the end must not wait on
@@ -636,4 +635,5 @@ void tst_Platform::fontPreloadEndsEitherWay()
     QCOMPARE(end.wait_for(std::chrono::seconds(30)), std::future_status::ready);
 }
 
+QTEST_MAIN(tst_Platform)
 #include "tst_platform.moc"
