@@ -10,10 +10,15 @@
 #include <QtEndian>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -72,9 +77,19 @@ struct DibHeader
     quint32 coloursUsed = 0;
 };
 
-DibHeader readDibHeader(const QByteArray &data)
+// What the checks read: a whole file, or the first part of one whose rest is read as it is
+// decoded, with the size of the whole. The checks read no field past the first 54 bytes,
+// which the first part always holds; they measure every extent against the whole.
+struct Bytes
 {
-    const qint64 size = data.size();
+    const QByteArray &data;
+    qint64 size;
+};
+
+DibHeader readDibHeader(const Bytes &bytes)
+{
+    const QByteArray &data = bytes.data;
+    const qint64 size = bytes.size;
     if (size < fileHeaderBytes + 4)
         throw Error(streamReadError);
     DibHeader header;
@@ -137,8 +152,9 @@ struct PixelLayout
 };
 
 // Every byte the header promises, palette and uncompressed rows, must be there.
-PixelLayout checkExtent(const QByteArray &data, const DibHeader &header)
+PixelLayout checkExtent(const Bytes &bytes, const DibHeader &header)
 {
+    const qint64 size = bytes.size;
     const bool core = header.size == coreHeaderBytes;
     PixelLayout layout;
     layout.paletteStart = fileHeaderBytes + header.size;
@@ -151,16 +167,16 @@ PixelLayout checkExtent(const QByteArray &data, const DibHeader &header)
                                             : qMin<qint64>(header.coloursUsed, maxColours));
     }
     const qint64 paletteEnd = layout.paletteStart + layout.paletteEntries * (core ? 3 : 4);
-    if (paletteEnd > data.size())
+    if (paletteEnd > size)
         throw Error(streamReadError);
 
-    const qint64 pixelOffset = u32At(data, 10);
-    if (pixelOffset > data.size())
+    const qint64 pixelOffset = u32At(bytes.data, 10);
+    if (pixelOffset > size)
         throw Error(streamReadError);
     layout.pixelStart = pixelOffset != 0 ? pixelOffset : paletteEnd;
     if (header.compression == BI_RGB || header.compression == BI_BITFIELDS) {
         const qint64 rowBytes = (header.width * header.bitCount + 31) / 32 * 4;
-        if (layout.pixelStart + rowBytes * qAbs(header.height) > data.size())
+        if (layout.pixelStart + rowBytes * qAbs(header.height) > size)
             throw Error(streamReadError);
     }
     return layout;
@@ -243,9 +259,231 @@ QImage decodeRunLength(const QByteArray &data, const DibHeader &header, const Pi
     return image;
 }
 
+// The headers a decode goes by, checked before any picture memory is taken.
+struct Checked
+{
+    DibHeader header;
+    PixelLayout layout;
+    bool runLength() const
+    {
+        return header.compression == BI_RLE8 || header.compression == BI_RLE4;
+    }
+};
+
+Checked check(const Bytes &bytes)
+{
+    if (bytes.size < fileHeaderBytes)
+        throw Error(streamReadError);
+    if (!bytes.data.startsWith("BM"))
+        throw Error(invalidBitmap);
+    Checked checked;
+    checked.header = readDibHeader(bytes);
+    checkFormat(checked.header);
+    checked.layout = checkExtent(bytes, checked.header);
+    return checked;
+}
+
+// The picture Qt's reader fills in place, where it is one the reader would make itself.
+// Memory new to the process has its pages mapped in one call rather than one fault at a
+// time as the rows are written: on a virtual machine each fault costs microseconds, and a
+// large picture has a thousand of them. Memory the process has used before (the last
+// picture's, say) is mapped already, as its first page shows.
+QImage pictureToFill(const DibHeader &header)
+{
+    if (header.bitCount != 24 || header.compression != BI_RGB)
+        return QImage();
+    QImage picture(int(header.width), int(qAbs(header.height)), QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    const auto page = quintptr(::sysconf(_SC_PAGESIZE));
+    const auto start = quintptr(picture.bits());
+    const quintptr begin = (start + page - 1) & ~(page - 1);
+    const quintptr end = (start + quintptr(picture.sizeInBytes())) & ~(page - 1);
+    unsigned char mapped = 0;
+    if (end > begin && ::mincore(reinterpret_cast<void *>(begin), page, &mapped) == 0
+        && !(mapped & 1))
+        // Where the kernel cannot, the pages come as the rows are written.
+        (void)::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+    return picture;
+}
+
+QImage decodeWithQt(QIODevice &device, const DibHeader &header)
+{
+    QImageReader reader(&device, "bmp");
+    reader.setDecideFormatFromContent(false);
+    QImage image = pictureToFill(header);
+    if (!reader.read(&image) || image.isNull())
+        throw Error(invalidBitmap);
+    return image;
+}
+
+// A file's bytes as the decoder asks for them, read through one small buffer, so that the
+// file is never held whole beside the picture made from it: a few megabytes less memory
+// to map, which at start-up took longer than the decode. Its first part, read and checked
+// before the decode, is served as it was read: the decoder sees the very headers that
+// were checked. Ending before the size seen at opening, or failing to read, marks the
+// file cut short. Qt positions a random-access device through seek() before it reads.
+class PictureFile final : public QIODevice
+{
+public:
+    PictureFile(int fd, qint64 size, const QByteArray &first)
+        : m_fd(fd), m_size(size), m_first(first)
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_size; }
+    bool seek(qint64 position) override
+    {
+        m_position = position;
+        return QIODevice::seek(position);
+    }
+    bool cutShort() const { return m_cutShort; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        qint64 done = 0;
+        while (done < maxSize) {
+            const qint64 at = m_position + done;
+            const char *from = nullptr;
+            qint64 available = 0;
+            if (at < m_first.size()) {
+                from = m_first.constData() + at;
+                available = m_first.size() - at;
+            } else {
+                if ((at < m_bufferAt || at >= m_bufferAt + m_buffered) && !fill(at))
+                    break;
+                from = m_buffer.data() + (at - m_bufferAt);
+                available = m_bufferAt + m_buffered - at;
+            }
+            const qint64 count = std::min(maxSize - done, available);
+            std::memcpy(data + done, from, size_t(count));
+            done += count;
+        }
+        m_position += done;
+        return done;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    bool fill(qint64 at)
+    {
+        m_bufferAt = at;
+        m_buffered = 0;
+        for (;;) {
+            const ssize_t got = ::pread(m_fd, m_buffer.data(), m_buffer.size(), off_t(at));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 || (got == 0 && at < m_size))
+                m_cutShort = true;
+            m_buffered = qMax<qint64>(got, 0);
+            return m_buffered > 0;
+        }
+    }
+
+    // One buffer a thread, kept from one picture to the next: its pages are mapped once.
+    static std::vector<char> &readBuffer()
+    {
+        static thread_local std::vector<char> buffer(128 * 1024);
+        return buffer;
+    }
+
+    const int m_fd;
+    const qint64 m_size;
+    const QByteArray &m_first;
+    std::vector<char> &m_buffer = readBuffer();
+    qint64 m_bufferAt = 0;
+    qint64 m_buffered = 0;
+    qint64 m_position = 0;
+    bool m_cutShort = false;
+};
+
+// The bytes a file gives from where `data` ends, appended to it: to its end, not to the size
+// seen at opening, as the file may change meanwhile. The array grows only if the file does.
+QByteArray readToEnd(int fd, QByteArray data, qint64 sizeAtOpen)
+{
+    qsizetype filled = data.size();
+    data.resize(qMax<qsizetype>(filled, qsizetype(sizeAtOpen)) + 1);
+    for (;;) {
+        if (filled == data.size()) {
+            if (data.size() > TBitmap::maxFileBytes)
+                throw Error(tooLarge);
+            data.resize(qMin(2 * data.size(), TBitmap::maxFileBytes + 1));
+        }
+        const ssize_t got = ::read(fd, data.data() + filled, size_t(data.size() - filled));
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Error(streamReadError);
+        }
+        filled += got;
+    }
+    data.truncate(filled);
+    return data;
+}
+
+// How much of a file is read before anything is decoded: the headers and palette of
+// any ordinary bitmap, and the whole of a small one.
+constexpr qsizetype firstReadBytes = 64 * 1024;
+
 } // namespace
 
-QByteArray readPictureFile(const QString &fileName)
+QImage readBitmapFile(int fd, qint64 sizeAtOpen)
+{
+    QByteArray first(firstReadBytes, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < first.size()) {
+        const ssize_t got = ::read(fd, first.data() + filled, size_t(first.size() - filled));
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Error(streamReadError);
+        }
+        filled += got;
+    }
+    first.truncate(filled);
+    // A small file is read whole, as is one that is larger than it said at opening.
+    if (filled < firstReadBytes || sizeAtOpen < filled)
+        return decodeBitmap(readToEnd(fd, std::move(first), sizeAtOpen));
+
+    // Only a file whose headers pass, measured against the size seen at opening, is read
+    // as it is decoded. Any other, such as one grown since or run-length encoded, is read
+    // whole to its end, checked anew and decoded or refused as a small one is.
+    std::optional<Checked> checked;
+    try {
+        checked = check({ first, sizeAtOpen });
+    } catch (const Error &) {
+    }
+    if (!checked || checked->runLength())
+        return decodeBitmap(readToEnd(fd, std::move(first), sizeAtOpen));
+    PictureFile file(fd, sizeAtOpen, first);
+    QImage image = decodeWithQt(file, checked->header);
+    if (file.cutShort())
+        throw Error(streamReadError);
+    return image;
+}
+
+QImage decodeBitmap(const QByteArray &data)
+{
+    if (data.isEmpty())
+        return QImage();
+    const Checked checked = check({ data, data.size() });
+    if (checked.runLength())
+        return decodeRunLength(data, checked.header, checked.layout);
+
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return decodeWithQt(buffer, checked.header);
+}
+
+void TBitmap::loadFromFile(const QString &fileName)
 {
     const QString cannotOpen = QStringLiteral("Cannot open file %1").arg(fileName);
     // Non-blocking, so that a FIFO without a writer cannot stall the open.
@@ -260,59 +498,7 @@ QByteArray readPictureFile(const QString &fileName)
         throw Error(cannotOpen);
     if (status.st_size > TBitmap::maxFileBytes)
         throw Error(tooLarge);
-
-    // Read to the end, not to the size seen at open: the file may change meanwhile. The
-    // bytes go straight into the array, which grows only if the file does.
-    QByteArray data(qsizetype(status.st_size) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == data.size()) {
-            if (data.size() > TBitmap::maxFileBytes)
-                throw Error(tooLarge);
-            data.resize(qMin(2 * data.size(), TBitmap::maxFileBytes + 1));
-        }
-        const ssize_t got = ::read(fd.get(), data.data() + filled, size_t(data.size() - filled));
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw Error(streamReadError);
-        }
-        filled += got;
-    }
-    data.truncate(filled);
-    return data;
-}
-
-QImage decodeBitmap(const QByteArray &data)
-{
-    if (data.isEmpty())
-        return QImage();
-    if (data.size() < fileHeaderBytes)
-        throw Error(streamReadError);
-    if (!data.startsWith("BM"))
-        throw Error(invalidBitmap);
-    const DibHeader header = readDibHeader(data);
-    checkFormat(header);
-    const PixelLayout layout = checkExtent(data, header);
-    if (header.compression == BI_RLE8 || header.compression == BI_RLE4)
-        return decodeRunLength(data, header, layout);
-
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw Error(invalidBitmap);
-    return image;
-}
-
-void TBitmap::loadFromFile(const QString &fileName)
-{
-    loadFromData(readPictureFile(fileName));
+    m_image = readBitmapFile(fd.get(), status.st_size);
 }
 
 void TBitmap::loadFromData(const QByteArray &data)

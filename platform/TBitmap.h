@@ -28,8 +28,10 @@ private:
     QImage m_image;
 };
 
-// Reads a whole regular file, opened for reading only and closed on every path.
-QByteArray readPictureFile(const QString &fileName);
+// Decodes the Windows bitmap in a regular file open for reading at its start, whose size
+// was `sizeAtOpen` when it was opened; the file may have changed since. The headers are
+// checked before the rows are read; a file that now ends too soon is a stream read error.
+QImage readBitmapFile(int fd, qint64 sizeAtOpen);
 
 // Decodes the bytes of a Windows bitmap file; an empty array gives an empty image.
 QImage decodeBitmap(const QByteArray &data);

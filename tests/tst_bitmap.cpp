@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +49,59 @@ QByteArray encoded(const QImage &image, const char *format)
     return bytes;
 }
 
+// The same file with its pixel array moved `gap` bytes on, past the part of a file that is
+// read before its decode begins.
+QByteArray withGapBeforePixels(QByteArray file, int gap)
+{
+    const auto offset = qFromLittleEndian<quint32>(file.constData() + 10);
+    file.insert(qsizetype(offset), QByteArray(gap, '\0'));
+    qToLittleEndian(quint32(file.size()), file.data() + 2);
+    qToLittleEndian(offset + quint32(gap), file.data() + 10);
+    return file;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("NUTL.bmp"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+struct Form
+{
+    const char *name;
+    QByteArray file;
+    int colours; // 0: a picture written by Qt, not the test pattern
+    int tolerance = 0;
+};
+
+std::vector<Form> commonForms()
+{
+    QImage written(7, 2, QImage::Format_RGB32);
+    written.fill(qRgb(12, 34, 56));
+    return {
+        { "1 bit", buildBmp(patternBmp(1, 0, 11, 3)), 2 },
+        { "4 bits", buildBmp(patternBmp(4, 0, 5, 3)), 8 },
+        { "8 bits", buildBmp(patternBmp(8, 0, 5, 3)), 8 },
+        { "16 bits, 5-5-5", buildBmp(patternBmp(16, 0, 5, 3)), 8, 8 },
+        { "16 bits, bit fields 5-6-5", buildBmp(patternBmp(16, 3, 5, 3)), 8, 8 },
+        { "24 bits", buildBmp(patternBmp(24, 0, 5, 3)), 8 },
+        { "32 bits", buildBmp(patternBmp(32, 0, 5, 3)), 8 },
+        { "32 bits, bit fields", buildBmp(patternBmp(32, 3, 5, 3)), 8 },
+        { "RLE8", buildBmp(patternBmp(8, 1, 5, 3)), 8 },
+        { "RLE4", buildBmp(patternBmp(4, 2, 5, 3)), 8 },
+        { "OS/2 core header, 24 bits", buildBmp(patternBmp(24, 0, 5, 3, 12)), 8 },
+        { "OS/2 core header, 8 bits", buildBmp(patternBmp(8, 0, 5, 3, 12)), 8 },
+        { "version 4 header", buildBmp(patternBmp(24, 0, 5, 3, 108)), 8 },
+        { "version 5 header, bit fields", buildBmp(patternBmp(32, 3, 5, 3, 124)), 8 },
+        { "top-down rows, 24 bits", buildBmp(patternBmp(24, 0, 5, -3)), 8 },
+        { "top-down rows, 8 bits", buildBmp(patternBmp(8, 0, 5, -3)), 8 },
+        { "written by Qt", encoded(written, "BMP"), 0 },
+    };
+}
+
 int openDescriptors()
 {
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
@@ -61,6 +116,10 @@ class tst_Bitmap : public QObject
 private Q_SLOTS:
     void decodesTheCommonForms_data();
     void decodesTheCommonForms();
+    void readsEveryFormFromALargeFile_data();
+    void readsEveryFormFromALargeFile();
+    void readsAFileChangedSinceOpening_data();
+    void readsAFileChangedSinceOpening();
     void refusesHostileFiles_data();
     void refusesHostileFiles();
     void runLengthEndingEarlyLeavesColourZero();
@@ -75,26 +134,8 @@ void tst_Bitmap::decodesTheCommonForms_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("colours");
     QTest::addColumn<int>("tolerance");
-    const auto row = [](const char *name, BmpSpec spec, int colours, int tolerance = 0) {
-        QTest::addRow("%s", name) << buildBmp(spec) << colours << tolerance;
-    };
-    row("1 bit", patternBmp(1, 0, 11, 3), 2);
-    row("4 bits", patternBmp(4, 0, 5, 3), 8);
-    row("8 bits", patternBmp(8, 0, 5, 3), 8);
-    row("16 bits, 5-5-5", patternBmp(16, 0, 5, 3), 8, 8);
-    row("16 bits, bit fields 5-6-5", patternBmp(16, 3, 5, 3), 8, 8);
-    row("24 bits", patternBmp(24, 0, 5, 3), 8);
-    row("32 bits", patternBmp(32, 0, 5, 3), 8);
-    row("32 bits, bit fields", patternBmp(32, 3, 5, 3), 8);
-    row("RLE8", patternBmp(8, 1, 5, 3), 8);
-    row("RLE4", patternBmp(4, 2, 5, 3), 8);
-    row("OS/2 core header, 24 bits", patternBmp(24, 0, 5, 3, 12), 8);
-    row("OS/2 core header, 8 bits", patternBmp(8, 0, 5, 3, 12), 8);
-    row("version 4 header", patternBmp(24, 0, 5, 3, 108), 8);
-    row("version 5 header, bit fields", patternBmp(32, 3, 5, 3, 124), 8);
-    row("top-down rows, 24 bits", patternBmp(24, 0, 5, -3), 8);
-    row("top-down rows, 8 bits", patternBmp(8, 0, 5, -3), 8);
-    row("written by Qt", fixture::BmpSpec{}, 0);
+    for (const Form &form : commonForms())
+        QTest::addRow("%s", form.name) << form.file << form.colours << form.tolerance;
 }
 
 void tst_Bitmap::decodesTheCommonForms()
@@ -103,10 +144,8 @@ void tst_Bitmap::decodesTheCommonForms()
     QFETCH(int, colours);
     QFETCH(int, tolerance);
     if (colours == 0) {
-        QImage image(7, 2, QImage::Format_RGB32);
-        image.fill(qRgb(12, 34, 56));
-        const QImage decoded = decodeBitmap(encoded(image, "BMP"));
-        QCOMPARE(decoded.size(), image.size());
+        const QImage decoded = decodeBitmap(file);
+        QCOMPARE(decoded.size(), QSize(7, 2));
         QCOMPARE(decoded.pixel(6, 1), qRgb(12, 34, 56));
         return;
     }
@@ -127,6 +166,63 @@ void tst_Bitmap::decodesTheCommonForms()
                                          .arg(got, 8, 16)
                                          .arg(want, 8, 16)));
         }
+}
+
+void tst_Bitmap::readsEveryFormFromALargeFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // The pixels lie past the first read, so that they are read as the decode asks for them.
+    for (const Form &form : commonForms())
+        QTest::addRow("%s", form.name) << withGapBeforePixels(form.file, 100'000);
+    // Rows that straddle the reads' boundaries, over many reads.
+    QTest::addRow("noise, 601 x 397, written by Qt")
+            << encoded(fixture::noisePicture(QSize(601, 397), 7), "BMP");
+}
+
+void tst_Bitmap::readsEveryFormFromALargeFile()
+{
+    QFETCH(QByteArray, file);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, file);
+    TBitmap bitmap;
+    QCOMPARE(loadError([&] { bitmap.loadFromFile(path); }), QString());
+    const QImage inMemory = decodeBitmap(file);
+    QVERIFY(!inMemory.isNull());
+    QCOMPARE(bitmap.image(), inMemory);
+}
+
+void tst_Bitmap::readsAFileChangedSinceOpening_data()
+{
+    QTest::addColumn<QByteArray>("now");
+    QTest::addColumn<qint64>("sizeAtOpen");
+    QTest::addColumn<QString>("error");
+    const QByteArray large = encoded(fixture::noisePicture(QSize(300, 200), 3), "BMP");
+    const auto row = [](const char *name, const QByteArray &now, qint64 size, const QString &e) {
+        QTest::addRow("%s", name) << now << size << e;
+    };
+    row("unchanged", large, large.size(), QString());
+    row("grown since", large, large.size() / 2, QString());
+    row("cut short in its rows", large.left(large.size() / 2), large.size(), streamReadError);
+    row("cut short by a byte", large.chopped(1), large.size(), streamReadError);
+    row("cut short in its headers", large.left(40), large.size(), streamReadError);
+    row("emptied", QByteArray(), large.size(), QString());
+}
+
+void tst_Bitmap::readsAFileChangedSinceOpening()
+{
+    QFETCH(QByteArray, now);
+    QFETCH(qint64, sizeAtOpen);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, now);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QImage image;
+    const QString raised = loadError([&] { image = readBitmapFile(fd, sizeAtOpen); });
+    ::close(fd);
+    QCOMPARE(raised, error);
+    if (error.isEmpty())
+        QCOMPARE(image, decodeBitmap(now));
 }
 
 void tst_Bitmap::refusesHostileFiles_data()

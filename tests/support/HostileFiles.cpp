@@ -64,6 +64,8 @@ std::vector<HostileFile> hostileFiles()
         return bytes(name, buildBmp(changed(base, change)), message);
     };
     const BmpSpec rle8 = patternBmp(8, 1, 5, 3);
+    const BmpSpec largeSpec = patternBmp(24, 0, 200, 150);
+    const QByteArray large = buildBmp(largeSpec);
 
     std::vector<HostileFile> files{
         { "missing", "missing", {}, cannotOpen },
@@ -129,6 +131,18 @@ std::vector<HostileFile> hostileFiles()
                 "pixel offset past the end", [](BmpSpec &s) { s.pixelOffset = 1 << 20; },
                 streamReadError, good),
         bytes("pixel array cut short", valid.left(valid.size() - 1), streamReadError),
+        // Files past the part read before the decode, whose rows are read as it goes.
+        bytes("a large picture cut short", large.left(large.size() - 1), streamReadError),
+        bytes("a large picture cut short in its first rows", large.left(70'000), streamReadError),
+        spec(
+                "a large picture, pixel offset past the end",
+                [](BmpSpec &s) { s.pixelOffset = 1 << 20; }, streamReadError, largeSpec),
+        spec(
+                "a large picture at bit depth 3", [](BmpSpec &s) { s.bitCount = 3; }, notValid,
+                largeSpec),
+        spec(
+                "a large picture of 2^31-1 rows", [](BmpSpec &s) { s.height = 0x7fffffff; },
+                tooLarge, largeSpec),
         bytes("RLE run overflowing its row", withRuns("\x0a\x01\x00\x00\x05\x02\x00\x01", 8),
               notValid),
         bytes("RLE rows beyond the image",
