@@ -400,6 +400,24 @@ private:
     bool m_cutShort = false;
 };
 
+// Reads into `data` until it is full or the file ends; the count read.
+qsizetype readFully(int fd, char *data, qsizetype size)
+{
+    qsizetype filled = 0;
+    while (filled < size) {
+        const ssize_t got = ::read(fd, data + filled, size_t(size - filled));
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Error(streamReadError);
+        }
+        filled += got;
+    }
+    return filled;
+}
+
 // The bytes a file gives from where `data` ends, appended to it: to its end, not to the size
 // seen at opening, as the file may change meanwhile. The array grows only if the file does.
 QByteArray readToEnd(int fd, QByteArray data, qint64 sizeAtOpen)
@@ -412,15 +430,10 @@ QByteArray readToEnd(int fd, QByteArray data, qint64 sizeAtOpen)
                 throw Error(tooLarge);
             data.resize(qMin(2 * data.size(), TBitmap::maxFileBytes + 1));
         }
-        const ssize_t got = ::read(fd, data.data() + filled, size_t(data.size() - filled));
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw Error(streamReadError);
-        }
+        const qsizetype got = readFully(fd, data.data() + filled, data.size() - filled);
         filled += got;
+        if (filled < data.size())
+            break;
     }
     data.truncate(filled);
     return data;
@@ -435,18 +448,7 @@ constexpr qsizetype firstReadBytes = 64 * 1024;
 QImage readBitmapFile(int fd, qint64 sizeAtOpen)
 {
     QByteArray first(firstReadBytes, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < first.size()) {
-        const ssize_t got = ::read(fd, first.data() + filled, size_t(first.size() - filled));
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw Error(streamReadError);
-        }
-        filled += got;
-    }
+    const qsizetype filled = readFully(fd, first.data(), first.size());
     first.truncate(filled);
     // A small file is read whole, as is one that is larger than it said at opening.
     if (filled < firstReadBytes || sizeAtOpen < filled)
