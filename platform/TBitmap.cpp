@@ -464,6 +464,8 @@ QImage readBitmapFile(int fd, qint64 sizeAtOpen)
     }
     if (!checked || checked->runLength())
         return decodeBitmap(readToEnd(fd, std::move(first), sizeAtOpen));
+    // Qt's reader keeps the rows it got from a file cut short while it is read: the file
+    // fails as one found short by the checks does.
     PictureFile file(fd, sizeAtOpen, first);
     QImage image = decodeWithQt(file, checked->header);
     if (file.cutShort())

@@ -205,6 +205,10 @@ void tst_Bitmap::readsAFileChangedSinceOpening_data()
     row("cut short in its rows", large.left(large.size() / 2), large.size(), streamReadError);
     row("cut short by a byte", large.chopped(1), large.size(), streamReadError);
     row("cut short in its headers", large.left(40), large.size(), streamReadError);
+    const QByteArray indexed = withGapBeforePixels(buildBmp(patternBmp(8, 0, 5, 3)), 100'000);
+    row("8 bits, cut short in its rows", indexed.chopped(4), indexed.size(), streamReadError);
+    const QByteArray fields = withGapBeforePixels(buildBmp(patternBmp(16, 3, 5, 3)), 100'000);
+    row("bit fields, cut short in its rows", fields.chopped(4), fields.size(), streamReadError);
     row("emptied", QByteArray(), large.size(), QString());
 }
 
