@@ -450,8 +450,9 @@ QImage readBitmapFile(int fd, qint64 sizeAtOpen)
     QByteArray first(firstReadBytes, Qt::Uninitialized);
     const qsizetype filled = readFully(fd, first.data(), first.size());
     first.truncate(filled);
-    // A small file is read whole, as is one that is larger than it said at opening.
-    if (filled < firstReadBytes || sizeAtOpen < filled)
+    if (filled < firstReadBytes) // a small file, read whole to its end
+        return decodeBitmap(first);
+    if (sizeAtOpen < filled) // larger than it said at opening
         return decodeBitmap(readToEnd(fd, std::move(first), sizeAtOpen));
 
     // Only a file whose headers pass, measured against the size seen at opening, is read
