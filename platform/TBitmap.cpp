@@ -322,23 +322,19 @@ QImage decodeWithQt(QIODevice &device, const DibHeader &header)
 // to map, which at start-up took longer than the decode. Its first part, read and checked
 // before the decode, is served as it was read: the decoder sees the very headers that
 // were checked. Ending before the size seen at opening, or failing to read, marks the
-// file cut short. Qt positions a random-access device through seek() before it reads.
+// file cut short. Unbuffered, each read lands in the decoder's rows with no copy of Qt's
+// between, and starts at pos().
 class PictureFile final : public QIODevice
 {
 public:
     PictureFile(int fd, qint64 size, const QByteArray &first)
         : m_fd(fd), m_size(size), m_first(first)
     {
-        open(QIODevice::ReadOnly);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_size; }
-    bool seek(qint64 position) override
-    {
-        m_position = position;
-        return QIODevice::seek(position);
-    }
     bool cutShort() const { return m_cutShort; }
 
 protected:
@@ -346,7 +342,7 @@ protected:
     {
         qint64 done = 0;
         while (done < maxSize) {
-            const qint64 at = m_position + done;
+            const qint64 at = pos() + done;
             const char *from = nullptr;
             qint64 available = 0;
             if (at < m_first.size()) {
@@ -362,7 +358,6 @@ protected:
             std::memcpy(data + done, from, size_t(count));
             done += count;
         }
-        m_position += done;
         return done;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
@@ -396,7 +391,6 @@ private:
     std::vector<char> &m_buffer = readBuffer();
     qint64 m_bufferAt = 0;
     qint64 m_buffered = 0;
-    qint64 m_position = 0;
     bool m_cutShort = false;
 };
 
