@@ -14,14 +14,6 @@ namespace {
 constexpr double bevelWidth = 3.0;
 } // namespace
 
-QRectF faceCircle(const QRectF &face)
-{
-    const double side = std::min(face.width(), face.height());
-    QRectF circle(0, 0, side, side);
-    circle.moveCenter(face.center());
-    return circle;
-}
-
 QPointF faceCentre(const QRectF &face)
 {
     return face.center();

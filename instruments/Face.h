@@ -17,8 +17,6 @@ namespace instruments {
 
 inline constexpr double faceRadius = 100.0;
 
-// The largest circle that fits the rectangle, centred in it.
-QRectF faceCircle(const QRectF &face);
 // The face's centre and how many painter units (logical pixels) one face unit is; 0 for
 // an empty rectangle, where the instruments draw nothing.
 QPointF faceCentre(const QRectF &face);

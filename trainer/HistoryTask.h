@@ -34,7 +34,6 @@ public:
     ~HistoryTask() override;
 
     void cancel();
-    bool isDone() const { return m_done; }
     bool wasCancelled() const { return m_done && m_cancelled && !m_succeeded; }
     bool succeeded() const { return m_succeeded; }
     // Why it failed, in words.

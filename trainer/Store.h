@@ -106,7 +106,6 @@ public:
     State state() const { return m_state; }
     // Answers are kept (written now, or waiting for a lock).
     bool available() const { return m_state == State::Writable; }
-    bool writable() const { return available(); }
     // The history can be read: its statistics shown, exported.
     bool readable() const;
     // Answers that wait in memory for another program's lock to go.
