@@ -4,8 +4,8 @@
 #include "ClassReport.h"
 #include "ClassSamples.h"
 #include "ClassStore.h"
+#include "FileChecks.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -40,14 +40,6 @@ const Result annaEarlyEnd = samples::result("Anna", "1679091c-5a88-4faf-afb5-e60
 const Result benFirst = samples::result("Ben", "8f14e45f-ceea-467f-a0e6-8e0f4b3c9b22",
         { { 0, 1, 3000 }, { 4, 4, 1000 }, { 8, 6, 4000 }, { 2, -1, 10000 } }, march14);
 // clang-format on
-
-QByteArray hashOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 // The class history as it lies on the disk: the file and its log (the log's index changes
 // with every read and is left out).

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quorb developers
 // SPDX-License-Identifier: MIT
 
+#include "FileChecks.h"
 #include "SqliteFile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,14 +65,6 @@ QVariant sql(const QString &path, const QStringList &statements)
     return last;
 }
 
-QByteArray hashOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
 // The journal mode as the file's header records it: 1 for a rollback journal, 2 for WAL.
 int journalModeOf(const QString &path)
 {
@@ -84,15 +76,6 @@ int journalModeOf(const QString &path)
 }
 constexpr int rollbackJournal = 1;
 constexpr int writeAheadLog = 2;
-
-QStringList companionsOf(const QString &path)
-{
-    QStringList found;
-    for (const char *companion : { "-wal", "-shm", "-journal" })
-        if (QFile::exists(path + companion))
-            found << companion;
-    return found;
-}
 
 QStringList versionStatements(int version)
 {

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "AsNobody.h"
+#include "FileChecks.h"
 #include "HistoryTallies.h"
 #include "HistoryTask.h"
 #include "LocalTimeText.h"
 #include "Store.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -48,23 +48,6 @@ Options optionsOf(Mode mode)
     Options options;
     options.mode = mode;
     return options;
-}
-
-QByteArray hashOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-QStringList companionsOf(const QString &path)
-{
-    QStringList found;
-    for (const char *companion : { "-wal", "-shm", "-journal" })
-        if (QFile::exists(path + companion))
-            found << companion;
-    return found;
 }
 
 // A connection of the test's own, outside any store.

@@ -21,7 +21,9 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QJsonArray>
@@ -35,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -458,10 +461,14 @@ void tst_TrainerWindow::pictureThatFailsLeavesItsQuestionOut_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // of NUTL.bmp; null for no file at all
     QTest::addColumn<QString>("why");
-    QTest::addRow("no file") << QByteArray() << "there is no file NUTL.bmp in the folder";
-    QTest::addRow("an empty file") << QByteArray("") << "the file NUTL.bmp in the folder";
-    QTest::addRow("no bitmap") << QByteArray("GIF89a, not a bitmap at all")
-                               << "is no picture we can read (Bitmap image is not valid)";
+    // %1: the folder.
+    QTest::addRow("no file") << QByteArray() << "there is no file NUTL.bmp in the folder %1";
+    QTest::addRow("an empty file")
+            << QByteArray("") << "the file NUTL.bmp in the folder %1 is empty";
+    QTest::addRow("no bitmap")
+            << QByteArray("GIF89a, not a bitmap at all")
+            << "the file NUTL.bmp in the folder %1 is no picture we can read (Bitmap image is not "
+               "valid)";
 }
 
 void tst_TrainerWindow::pictureThatFailsLeavesItsQuestionOut()
@@ -469,6 +476,7 @@ void tst_TrainerWindow::pictureThatFailsLeavesItsQuestionOut()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, why);
     QTemporaryDir folder;
+    why = why.arg(QDir::toNativeSeparators(QFileInfo(folder.path()).absoluteFilePath()));
     for (int i = 1; i < attitudes::attitudeCount; ++i) {
         const QString name = attitudes::pictureFileOf(attitudes::attitudeAt(i));
         QVERIFY(QFile::copy(QUORB_PICTURES_DIR "/" + name, folder.filePath(name)));
@@ -783,6 +791,12 @@ void tst_TrainerWindow::kindsOfQuestion()
     pickFresh(m_window.get(), kind, 2);
     child<QComboBox>("mode")->setCurrentIndex(0);
     QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
+    // The session's seed poses its questions: given on failure, it poses them again.
+    const auto seedOnFailure = qScopeGuard([this] {
+        if (QTest::currentTestFailed())
+            qWarning("the session's seed: %llu",
+                     static_cast<unsigned long long>(m_window->session()->summary().seed));
+    });
     const Shown &shown = m_window->shown();
     QCOMPARE(int(shown.question.kind), kind);
     if (kind == int(QuestionKind::ReadInstrument)) {
@@ -792,10 +806,11 @@ void tst_TrainerWindow::kindsOfQuestion()
         QVERIFY(!child<QWidget>("picture")->isVisible());
         QCOMPARE(indicator->bankDegrees(), shown.scene.bankDegrees);
         QCOMPARE(indicator->pitchDegrees(), shown.scene.pitchDegrees);
-        answerByKeys(2, 2);
-        // The picture beside the instrument, the cue named on both.
-        if (!m_window->session()->summary().answers.back().right())
-            QVERIFY(text("cues").contains("On the attitude indicator"));
+        // A wrong pitch: the picture beside the instrument, the cue named on both.
+        const attitudes::Attitude asked = attitudes::attitudeAt(m_window->session()->current());
+        answerByKeys((int(asked.pitch) + 1) % 3, int(asked.bank));
+        QVERIFY(!m_window->session()->summary().answers.back().right());
+        QVERIFY2(text("cues").contains("On the attitude indicator"), qPrintable(text("cues")));
     } else {
         QVERIFY(!child<QWidget>("pitch0")->isVisible());
         for (int place = 0; place < choiceCount; ++place)
@@ -809,7 +824,9 @@ void tst_TrainerWindow::kindsOfQuestion()
         QVERIFY2(text("choiceVerdict").startsWith("✗"), qPrintable(text("choiceVerdict")));
         QVERIFY(text("choiceVerdict").contains(QString::number(right + 1)));
     }
-    QVERIFY(text("answerTime").contains("s"));
+    QCOMPARE(text("answerTime"),
+             kind == int(QuestionKind::ReadInstrument) ? "Answered in 1.0 s, within 3.0 s."
+                                                       : "Answered in 3.0 s, within 3.0 s.");
     saveShot(shot);
 }
 

@@ -534,7 +534,9 @@ def run_checks(orca):
                 stop(process)
             del started[fixed:]
     print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+    if not passed and not failed:
+        print("FAIL!  no check ran%s" % (" (QUORB_E2E_ONLY=%s matches none)" % only if only else ""), flush=True)
+    return 1 if failed or not passed else 0
 
 
 ENV = None
