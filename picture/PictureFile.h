@@ -13,7 +13,7 @@
 // buffer, into a picture whose fresh pages are mapped in one call, rather than read whole
 // beside the picture made from it. On a virtual machine each fresh page costs a fault of
 // microseconds, and at start-up every page is fresh: this saves about 17 ms, a seventh, of
-// the start-up to the first picture painted (README, "Speed"). Once running, a Next reuses
+// the start-up to the first picture painted (docs/speed.md). Once running, a Next reuses
 // the last picture's pages and gains nothing measurable from it.
 //
 // What it relies on in Qt: QImageReader::read(QImage *) decodes into the image it is given

@@ -4,7 +4,7 @@
 // The stretch's row loops with AVX2: 32 bytes to an instruction where the plain loops take
 // one. They give what the plain loops in Stretch.cpp give, to the bit. A speed trick: they
 // save a tenth of a Next in the compact window at the shipped size and a sixth at the
-// bench's (README, "Speed"). Only these functions are built for AVX2, and only called where
+// bench's (docs/speed.md). Only these functions are built for AVX2, and only called where
 // the processor has it.
 
 #include "StretchRows.h"
