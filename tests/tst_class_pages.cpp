@@ -14,11 +14,13 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
@@ -163,9 +165,9 @@ QStringList rowNames(const QTableWidget *table)
 QStringList outcomeLines(QWidget *page)
 {
     QStringList lines;
-    for (const QLabel *line :
-         page->findChild<QWidget *>("classOutcomes")->findChildren<QLabel *>("classOutcome"))
-        lines << line->text();
+    auto *view = page->findChild<QListWidget *>("classOutcomes");
+    for (int row = 0; row < view->count(); ++row)
+        lines << view->item(row)->data(Qt::AccessibleTextRole).toString();
     return lines;
 }
 
@@ -209,6 +211,7 @@ private slots:
     void hostileFileChangesNothing_data();
     void hostileFileChangesNothing();
     void manyFilesImportedOffTheGuiThread();
+    void thousandsOfLinesShowAtOnce();
     void stoppedOrClosedMidImport_data();
     void stoppedOrClosedMidImport();
     void damagedClassHistory();
@@ -798,24 +801,26 @@ void tst_ClassPages::manyFilesImportedOffTheGuiThread()
     QCOMPARE(child<QLabel>(page, "classOutcomeSummary")->text(),
              "10 results imported, 1 already in the class history (counted once), 1 file "
              "refused.");
-    // The refused first, then what was there already; the first few lines shown, all on asking.
+    // The refused first, then what was there already; the first few lines in sight, the rest
+    // a scroll away.
     const QStringList lines = outcomeLines(page);
     QCOMPARE(lines.size(), files.size());
     QVERIFY2(lines[0].contains("is cut short"), qPrintable(lines[0]));
     QVERIFY2(lines[1].contains("it is counted once"), qPrintable(lines[1]));
     QVERIFY(lines[2].contains("is imported from"));
-    const auto shownLines = [page] {
-        int shown = 0;
-        for (const QLabel *line : page->findChildren<QLabel *>("classOutcome"))
-            shown += line->isVisible();
-        return shown;
+    auto *view = child<QListWidget>(page, "classOutcomes");
+    QCOMPARE(view->item(0)->text(), "✗  " + lines[0]); // the mark for the eye only
+    QCOMPARE(view->item(0)->foreground().color(), QColor::fromRgb(trainer::wrongColour));
+    const QRect inSight = view->viewport()->rect();
+    const auto seen = [&](int row) {
+        return inSight.contains(view->visualItemRect(view->item(row)));
     };
-    QCOMPARE(shownLines(), 8);
-    auto *showAll = child<QPushButton>(page, "classShowAllOutcomes");
-    QCOMPARE(showAll->text(), "Show all 12 lines");
-    QTest::mouseClick(showAll, Qt::LeftButton);
-    QCOMPARE(shownLines(), 12);
-    QVERIFY(!showAll->isVisible());
+    for (int row = 0; row < 8; ++row)
+        QVERIFY2(seen(row), qPrintable(QString::number(row)));
+    QVERIFY(!seen(8));
+    QVERIFY(view->verticalScrollBar()->isVisible());
+    view->scrollToBottom();
+    QVERIFY(inSight.contains(view->visualItemRect(view->item(11))));
     // The figures are read again: the GUI's own connection sees what the worker wrote.
     QCOMPARE(rowNames(child<QTableWidget>(page, "classGrid")).size(), 10);
     QStringList stored;
@@ -824,6 +829,37 @@ void tst_ClassPages::manyFilesImportedOffTheGuiThread()
     QCOMPARE(rowNames(child<QTableWidget>(page, "classGrid")), stored);
     QCOMPARE(child<QLabel>(page, "classSummary")->text(), "10 students · 10 results · 10 answers");
     QVERIFY(child<QPushButton>(page, "classImport")->isEnabled());
+}
+
+void tst_ClassPages::thousandsOfLinesShowAtOnce()
+{
+    showClassPage();
+    QWidget *page = m_class.get();
+    // A folder of 3,000 files cut short: each refused, each a line.
+    constexpr int count = 3000;
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        const QString path = m_dir->filePath(QString("cut%1.quorb-result").arg(i));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{ \"format\": ") > 0);
+        files << path;
+    }
+    QSignalSpy finished(m_class.get(), &ClassPage::importFinished);
+    QVERIFY(m_class->importFiles(files));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QCOMPARE(child<QLabel>(page, "classOutcomeSummary")->text(), "3000 files refused.");
+    QCOMPARE(outcomeLines(page).size(), count);
+    // From the last line to the page painted, as the instructor scrolls to it: a label a
+    // line took seconds for a few hundred lines.
+    auto *view = child<QListWidget>(page, "classOutcomes");
+    QElapsedTimer shown;
+    shown.start();
+    QApplication::processEvents(); // the page laid out
+    view->scrollToBottom();
+    page->repaint();
+    QVERIFY2(shown.elapsed() < 2000, qPrintable(QString::number(shown.elapsed())));
+    QVERIFY(view->viewport()->rect().intersects(view->visualItemRect(view->item(count - 1))));
+    QVERIFY(view->height() < page->height());
 }
 
 void tst_ClassPages::stoppedOrClosedMidImport_data()

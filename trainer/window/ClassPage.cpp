@@ -6,6 +6,7 @@
 #include "ClassPageParts.h"
 #include "ClassReport.h"
 #include "Cues.h"
+#include "LinesView.h"
 #include "Wording.h"
 
 #include <QCategoryAxis>
@@ -51,7 +52,7 @@ constexpr int chartMinimumHeight = 260;
 constexpr int sectionGap = 12;
 constexpr int dropHintMargin = 6;
 constexpr int dayLabelsAtMost = 8;
-constexpr int outcomeLinesShown = 8; // of an import's lines, before "Show all"
+constexpr int outcomeLinesShown = 8; // of an import's lines, before the list scrolls
 constexpr int headerLineLength = 16; // characters in a column's header before it takes two lines
 constexpr int sideBySideWidth = 900; // the page's width from which two tables share a row
 
@@ -263,17 +264,13 @@ ClassPage::ClassPage(QString storePath, QWidget *parent)
     hideOutcomes->setAccessibleName(hideOutcomes->toolTip());
     outcomeTop->addWidget(m_outcomeSummary, 1, Qt::AlignTop);
     outcomeTop->addWidget(hideOutcomes, 0, Qt::AlignTop);
-    // A line per file: its mark, and what became of it in words.
-    m_outcomes = new QWidget;
+    // A line per file: its mark, and what became of it in words. A list view lays out only
+    // the lines in sight, so that an import of thousands of files shows at once.
+    m_outcomes = new LinesView(outcomeLinesShown);
     m_outcomes->setObjectName("classOutcomes");
     m_outcomes->setAccessibleName(tr("What the import brought, file by file"));
     outcomeLayout->addLayout(outcomeTop);
     outcomeLayout->addWidget(m_outcomes);
-    m_showAll = new QPushButton;
-    m_showAll->setObjectName("classShowAllOutcomes");
-    m_showAll->setFlat(true);
-    m_showAll->hide();
-    outcomeLayout->addWidget(m_showAll, 0, Qt::AlignLeft);
     m_outcomePanel->hide();
 
     m_empty = new QLabel(tr("No results yet. Import the result files your students send you "
@@ -413,7 +410,6 @@ ClassPage::ClassPage(QString storePath, QWidget *parent)
     connect(m_stop, &QPushButton::clicked, this, &ClassPage::stopImport);
     connect(m_startNew, &QPushButton::clicked, this, &ClassPage::startNewHistory);
     connect(hideOutcomes, &QToolButton::clicked, m_outcomePanel, &QWidget::hide);
-    connect(m_showAll, &QPushButton::clicked, this, &ClassPage::showAllOutcomes);
     for (QKeySequence key : { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) })
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
             if (m_import->isEnabled())
@@ -780,38 +776,15 @@ void ClassPage::workerDone()
 
 void ClassPage::addOutcomeLine(const QString &mark, const QString &message, bool refused)
 {
-    auto *lines = static_cast<QGridLayout *>(m_outcomes->layout());
-    const int row = m_outcomeLines++;
-    auto *sign = new QLabel(mark);
-    platform::hideFromAssistiveTechnology(sign);
-    auto *words = new QLabel(message);
-    words->setObjectName("classOutcome");
-    words->setWordWrap(true);
-    words->setTextFormat(Qt::PlainText);
-    words->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (refused) {
-        setInk(sign, QColor::fromRgb(wrongColour));
-        setInk(words, QColor::fromRgb(wrongColour));
-    }
-    lines->addWidget(sign, row, 0, Qt::AlignTop);
-    lines->addWidget(words, row, 1);
-    // Beyond the first few, a line waits for "Show all".
-    if (row >= outcomeLinesShown) {
-        sign->hide();
-        words->hide();
-    }
+    // The mark is for the eye; a screen reader hears the words.
+    m_outcomes->addLine(mark + QStringLiteral("  ") + message, message,
+                        refused ? QColor::fromRgb(wrongColour) : QColor());
 }
 
 void ClassPage::showOutcomes(const Outcomes &outcomes)
 {
     using Status = ImportOutcome::Status;
-    // The lines of the import before go, and their rows with them.
-    qDeleteAll(m_outcomes->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly));
-    delete m_outcomes->layout();
-    auto *lines = new QGridLayout(m_outcomes);
-    lines->setContentsMargins(QMargins());
-    lines->setColumnStretch(1, 1);
-    m_outcomeLines = 0;
+    m_outcomes->clear(); // the lines of the import before
     // What wants the instructor's attention first: the refused, the unread, then the rest.
     const auto linesOf = [&](Status status, const QString &mark) {
         int count = 0;
@@ -830,8 +803,6 @@ void ClassPage::showOutcomes(const Outcomes &outcomes)
                        false);
     const int already = linesOf(Status::AlreadyImported, QStringLiteral("="));
     const int imported = linesOf(Status::Imported, QStringLiteral("✓"));
-    m_showAll->setText(tr("Show all %n line(s)", nullptr, m_outcomeLines));
-    m_showAll->setVisible(m_outcomeLines > outcomeLinesShown);
 
     QStringList parts;
     if (imported > 0)
@@ -849,13 +820,6 @@ void ClassPage::showOutcomes(const Outcomes &outcomes)
     m_outcomePanel->show();
     m_scroll->verticalScrollBar()->setValue(0); // the panel heads the page
     platform::announce(m_outcomeSummary, summary);
-}
-
-void ClassPage::showAllOutcomes()
-{
-    for (QLabel *line : m_outcomes->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
-        line->show();
-    m_showAll->hide();
 }
 
 void ClassPage::chooseFilesToImport()

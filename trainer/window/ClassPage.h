@@ -24,6 +24,8 @@ class QTimer;
 
 namespace trainer {
 
+class LinesView;
+
 // The class at a glance, from the class history: students by attitudes coloured by accuracy
 // with the median times, the class's weakest attitudes, each student's progress by date and
 // pass or fail per assignment. Result files come in by the import button or by drag and drop,
@@ -80,7 +82,6 @@ private:
     void workerDone();
     void showOutcomes(const Outcomes &outcomes);
     void addOutcomeLine(const QString &mark, const QString &message, bool refused);
-    void showAllOutcomes();
     void stopImport();
     bool acceptable(const QMimeData *data) const;
 
@@ -103,9 +104,7 @@ private:
     QPushButton *m_stop = nullptr;
     QFrame *m_outcomePanel = nullptr;
     QLabel *m_outcomeSummary = nullptr;
-    QWidget *m_outcomes = nullptr;
-    QPushButton *m_showAll = nullptr;
-    int m_outcomeLines = 0;
+    LinesView *m_outcomes = nullptr;
     QScrollArea *m_scroll = nullptr;
     QLabel *m_empty = nullptr;
     QWidget *m_sections = nullptr;
