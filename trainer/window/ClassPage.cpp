@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,20 +27,19 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPromise>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
-#include <QThread>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 
 namespace trainer {
 
@@ -47,7 +47,6 @@ namespace {
 
 using attitudes::attitudeCount;
 
-constexpr int progressMillis = 50; // how often the progress bar follows the worker
 constexpr int chartMinimumHeight = 260;
 constexpr int sectionGap = 12;
 constexpr int dropHintMargin = 6;
@@ -181,14 +180,12 @@ QStringList filesOf(const QStringList &paths, QList<ImportOutcome> *refused)
 
 } // namespace
 
-// One import off the GUI thread: the worker writes outcomes and done; the page reads done
-// while it runs and the outcomes once it has finished.
+// One import off the GUI thread: the worker writes the outcomes, which the page reads once
+// the job has finished. Its progress and its cancel go through the job's promise.
 struct ClassPage::ImportRun
 {
     QStringList paths;
     QList<ImportOutcome> outcomes;
-    std::atomic<int> done{ 0 };
-    std::atomic<bool> stop{ false };
 };
 
 // What an import brought: the outcome of each file read, and the files left unread when it
@@ -401,9 +398,10 @@ ClassPage::ClassPage(QString storePath, QWidget *parent)
     for (QWidget *child : findChildren<QWidget *>())
         child->setAcceptDrops(false);
 
-    m_progressTimer = new QTimer(this);
-    m_progressTimer->setInterval(progressMillis);
-    connect(m_progressTimer, &QTimer::timeout, this, &ClassPage::workerProgressed);
+    m_worker = new QFutureWatcher<void>(this);
+    connect(m_worker, &QFutureWatcher<void>::progressValueChanged, this,
+            &ClassPage::workerProgressed);
+    connect(m_worker, &QFutureWatcher<void>::finished, this, &ClassPage::workerDone);
     connect(m_import, &QPushButton::clicked, this, &ClassPage::chooseFilesToImport);
     connect(m_report, &QPushButton::clicked, this, &ClassPage::saveReport);
     connect(back, &QPushButton::clicked, this, &ClassPage::closed);
@@ -419,11 +417,10 @@ ClassPage::ClassPage(QString storePath, QWidget *parent)
 
 ClassPage::~ClassPage()
 {
-    if (m_thread) {
+    if (importing()) {
         // What is being imported is finished whole; the rest is left.
-        m_run->stop = true;
-        m_thread->wait();
-        delete m_thread;
+        m_worker->cancel();
+        m_worker->waitForFinished();
     }
 }
 
@@ -712,36 +709,32 @@ void ClassPage::startWorker(QStringList paths, Outcomes early)
     m_run = std::make_shared<ImportRun>();
     m_run->paths = std::move(paths);
     m_early = std::make_unique<Outcomes>(std::move(early));
-    m_thread = QThread::create([run = m_run, path = m_path] {
+    const auto job = [run = m_run, path = m_path](QPromise<void> &promise) {
         // A Qt SQL connection belongs to the thread that made it: the worker has its own.
         ClassStore store(path);
+        promise.setProgressRange(0, int(run->paths.size()));
         for (const QString &file : run->paths) {
-            if (run->stop)
+            if (promise.isCanceled())
                 break;
             run->outcomes << store.importFile(file);
-            ++run->done;
+            promise.setProgressValue(int(run->outcomes.size()));
         }
-    });
-    m_thread->setObjectName("classImportWorker");
-    connect(m_thread, &QThread::finished, this, &ClassPage::workerDone);
+    };
     m_progressBar->setRange(0, int(m_run->paths.size()));
-    m_progressBar->setValue(0);
     m_stop->setEnabled(true);
     m_importPanel->show();
     m_import->setEnabled(false);
     m_report->setEnabled(false);
-    workerProgressed();
-    m_thread->start();
-    m_progressTimer->start();
+    workerProgressed(0);
+    m_worker->setFuture(QtConcurrent::run(job));
     platform::announce(m_progressText,
                        tr("Importing %n result file(s)…", nullptr, int(m_run->paths.size())));
 }
 
-void ClassPage::workerProgressed()
+void ClassPage::workerProgressed(int done)
 {
     if (!m_run)
         return;
-    const int done = m_run->done;
     m_progressBar->setValue(done);
     m_progressText->setText(tr("Importing %1 of %n file(s)…", nullptr, int(m_run->paths.size()))
                                     .arg(std::min(done + 1, int(m_run->paths.size()))));
@@ -751,17 +744,13 @@ void ClassPage::stopImport()
 {
     if (!m_run)
         return;
-    m_run->stop = true;
+    m_worker->cancel();
     m_stop->setEnabled(false);
     m_progressText->setText(tr("Stopping after the file being imported…"));
 }
 
 void ClassPage::workerDone()
 {
-    m_progressTimer->stop();
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
     Outcomes outcomes = std::move(*m_early);
     m_early.reset();
     outcomes.read << m_run->outcomes;

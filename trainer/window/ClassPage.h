@@ -5,6 +5,7 @@
 
 #include "ClassStore.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 #include <memory>
@@ -19,8 +20,6 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
-class QThread;
-class QTimer;
 
 namespace trainer {
 
@@ -46,7 +45,7 @@ public:
     // Imports result files (a folder stands for the result files in it); false, with the
     // reason on the page, while another import runs.
     bool importFiles(const QStringList &paths);
-    bool importing() const { return m_thread != nullptr; }
+    bool importing() const { return m_run != nullptr; }
     // At most this many files are imported on the GUI thread; more go to a worker.
     static constexpr int filesImportedAtOnce = 3;
 
@@ -78,7 +77,7 @@ private:
     void fillProgress();
     void fillPasses();
     void startWorker(QStringList paths, Outcomes early);
-    void workerProgressed();
+    void workerProgressed(int done);
     void workerDone();
     void showOutcomes(const Outcomes &outcomes);
     void addOutcomeLine(const QString &mark, const QString &message, bool refused);
@@ -91,8 +90,7 @@ private:
     QList<StudentProgress> m_progress;
     std::shared_ptr<ImportRun> m_run;
     std::unique_ptr<Outcomes> m_early; // refused before the worker started
-    QThread *m_thread = nullptr;
-    QTimer *m_progressTimer = nullptr;
+    QFutureWatcher<void> *m_worker = nullptr;
 
     QLabel *m_summary = nullptr;
     QLabel *m_historyPath = nullptr;
