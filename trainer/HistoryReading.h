@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <array>
-#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -122,9 +121,9 @@ struct PastQuestion
 struct Progress
 {
     std::function<void(qint64 done, qint64 total)> report;
-    const std::atomic<bool> *cancelled = nullptr;
+    std::function<bool()> cancelled;
 
-    bool isCancelled() const { return cancelled && cancelled->load(std::memory_order_relaxed); }
+    bool isCancelled() const { return cancelled && cancelled(); }
 };
 
 // A CSV cell: always quoted, quotes doubled, and a cell that a spreadsheet would read as a

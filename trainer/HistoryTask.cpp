@@ -4,31 +4,33 @@
 #include "HistoryTask.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPromise>
+#include <QThreadPool>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
 
 namespace trainer {
 
 namespace {
 
-// Often enough for a progress bar to move, seldom enough not to flood the GUI thread.
-constexpr qint64 reportEveryMillis = 40;
 // Off the GUI thread a statement may wait for another program's lock as long as the file allows.
 constexpr int busyTimeoutMillis = SqliteFile::busyTimeoutMillis;
 
 std::atomic<int> taskCount{ 0 };
 
-qint64 steadyMillis()
+// The history's long work has threads of its own: a long export never keeps the next
+// question's scene waiting for a thread of the global pool.
+QThreadPool &historyThreads()
 {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.elapsed();
+    static QThreadPool pool;
+    return pool;
 }
 
 } // namespace
@@ -67,98 +69,97 @@ HistoryTask *HistoryTask::deleteHistory(const ReaderPlace &place, qint64 student
 HistoryTask::~HistoryTask()
 {
     cancel();
-    if (m_thread)
-        m_thread->wait();
+    m_job.waitForFinished();
 }
 
 void HistoryTask::cancel()
 {
     m_cancelled = true;
+    m_job.cancel();
 }
 
 void HistoryTask::start()
 {
-    m_thread.reset(QThread::create([this] { run(); }));
-    m_thread->start();
+    // The promise counts in ints; a total is an estimate and done never passes it.
+    connect(&m_job, &QFutureWatcher<void>::progressRangeChanged, this,
+            [this](int, int maximum) { m_total = maximum; });
+    connect(&m_job, &QFutureWatcher<void>::progressValueChanged, this,
+            [this](int done) { emit progressed(done, m_total); });
+    connect(&m_job, &QFutureWatcher<void>::finished, this, [this] {
+        m_done = true;
+        emit finished();
+    });
+    const auto job = [work = m_work, place = m_place, filter = m_filter, fileName = m_fileName,
+                      outcome = m_outcome](QPromise<void> &promise) {
+        *outcome = run(work, place, filter, fileName, promise);
+    };
+    m_job.setFuture(QtConcurrent::run(&historyThreads(), job));
 }
 
-void HistoryTask::report(qint64 done, qint64 total)
+HistoryTask::Outcome HistoryTask::run(Work work, const ReaderPlace &place,
+                                      const StatisticsFilter &filter, const QString &fileName,
+                                      QPromise<void> &promise)
 {
-    const qint64 now = steadyMillis();
-    if (now - m_lastReport < reportEveryMillis && done < total)
-        return;
-    m_lastReport = now;
-    done = std::min(done, total);
-    QMetaObject::invokeMethod(
-            this, [this, done, total] { emit progressed(done, total); }, Qt::QueuedConnection);
-}
-
-void HistoryTask::run()
-{
-    bool succeeded = false;
-    QString error;
-    Statistics statistics;
-    qint64 written = 0;
+    Outcome outcome;
+    QString &error = outcome.error;
     const QString name = QStringLiteral("trainer-history-task-%1").arg(++taskCount);
-    const bool deleting = m_work == Work::Delete;
-    if (!m_place.readable || (deleting && !m_place.writable)) {
+    const bool deleting = work == Work::Delete;
+    if (!place.readable || (deleting && !place.writable)) {
         error = deleting ? tr("The history cannot be deleted: this trainer does not keep it.")
                          : tr("The history cannot be read.");
-    } else {
+        return outcome;
+    }
+    {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         QStringList options{ QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMillis) };
         if (!deleting)
             options << QStringLiteral("QSQLITE_OPEN_READONLY");
-        if (m_place.immutable) {
+        if (place.immutable) {
             options << QStringLiteral("QSQLITE_OPEN_URI");
-            db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(m_place.path).absoluteFilePath())
+            db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(place.path).absoluteFilePath())
                                        .toString(QUrl::FullyEncoded)
                                + QStringLiteral("?immutable=1"));
         } else {
-            db.setDatabaseName(m_place.path);
+            db.setDatabaseName(place.path);
         }
         db.setConnectOptions(options.join(u';'));
         if (!db.open()) {
             error = tr("The history file %1 could not be opened (%2).")
-                            .arg(QDir::toNativeSeparators(m_place.path),
+                            .arg(QDir::toNativeSeparators(place.path),
                                  sqlErrorText(db.lastError()));
         } else {
-            const HistoryReading history(db, m_place.version);
-            const Progress progress{ [this](qint64 done, qint64 total) { report(done, total); },
-                                     &m_cancelled };
+            const HistoryReading history(db, place.version);
+            int most = -1;
+            const Progress progress{ [&promise, &most](qint64 done, qint64 total) {
+                                        const int now = int(std::min<qint64>(
+                                                total, std::numeric_limits<int>::max()));
+                                        if (now != most)
+                                            promise.setProgressRange(0, most = now);
+                                        promise.setProgressValue(int(std::min<qint64>(done, most)));
+                                    },
+                                     [&promise] { return promise.isCanceled(); } };
             if (deleting) {
-                const std::optional<QSqlError> failed = Store::deleteOn(db, m_filter.student);
-                succeeded = !failed;
+                const std::optional<QSqlError> failed = Store::deleteOn(db, filter.student);
+                outcome.succeeded = !failed;
                 if (failed)
-                    error = Store::deletionFailure(m_place.path, *failed);
-            } else if (m_work == Work::Statistics) {
-                if (auto found = history.statistics(m_filter, progress, &error)) {
-                    statistics = std::move(*found);
-                    succeeded = true;
+                    error = Store::deletionFailure(place.path, *failed);
+            } else if (work == Work::Statistics) {
+                if (auto found = history.statistics(filter, progress, &error)) {
+                    outcome.statistics = std::move(*found);
+                    outcome.succeeded = true;
                 } else if (!error.isEmpty()) {
                     error = tr("The history file %1 could not be read (%2).")
-                                    .arg(QDir::toNativeSeparators(m_place.path), error);
+                                    .arg(QDir::toNativeSeparators(place.path), error);
                 }
-            } else if (auto count = history.exportCsv(m_fileName, m_filter, progress, &error)) {
-                written = *count;
-                succeeded = true;
+            } else if (auto count = history.exportCsv(fileName, filter, progress, &error)) {
+                outcome.written = *count;
+                outcome.succeeded = true;
             }
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    QMetaObject::invokeMethod(
-            this,
-            [this, succeeded, error, statistics = std::move(statistics), written]() mutable {
-                m_thread->wait();
-                m_succeeded = succeeded;
-                m_error = error;
-                m_statistics = std::move(statistics);
-                m_written = written;
-                m_done = true;
-                emit finished();
-            },
-            Qt::QueuedConnection);
+    return outcome;
 }
 
 } // namespace trainer

@@ -6,16 +6,16 @@
 #include "HistoryReading.h"
 #include "Store.h"
 
+#include <QFutureWatcher>
 #include <QObject>
-#include <QThread>
 
-#include <atomic>
 #include <memory>
 
-// Long work on the history off the GUI thread: the statistics, the export as CSV, a deletion.
-// Qt SQL connections belong to the thread that made them, so the worker opens one of its own
-// to the file the store has checked, for reading only but to delete. It says how far it is, can be cancelled, and
-// signals once when it is done, failed or cancelled; deleting it cancels it and waits.
+// Long work on the history off the GUI thread: the statistics, the export as CSV, a deletion,
+// each a QtConcurrent job whose promise carries its progress and its cancel. Qt SQL
+// connections belong to the thread that made them, so the job opens one of its own to the
+// file the store has checked, for reading only but to delete. It signals once when it is done,
+// failed or cancelled; deleting the task cancels it and waits.
 namespace trainer {
 
 class HistoryTask : public QObject
@@ -34,12 +34,12 @@ public:
     ~HistoryTask() override;
 
     void cancel();
-    bool wasCancelled() const { return m_done && m_cancelled && !m_succeeded; }
-    bool succeeded() const { return m_succeeded; }
+    bool wasCancelled() const { return m_done && m_cancelled && !m_outcome->succeeded; }
+    bool succeeded() const { return m_done && m_outcome->succeeded; }
     // Why it failed, in words.
-    const QString &error() const { return m_error; }
-    const Statistics &statisticsResult() const { return m_statistics; }
-    qint64 written() const { return m_written; }
+    const QString &error() const { return m_outcome->error; }
+    const Statistics &statisticsResult() const { return m_outcome->statistics; }
+    qint64 written() const { return m_outcome->written; }
     const QString &fileName() const { return m_fileName; }
 
 signals:
@@ -49,25 +49,32 @@ signals:
 
 private:
     enum class Work : quint8 { Statistics, Export, Delete };
+    // What the job leaves: written by it, read once it has finished. Kept apart from the
+    // future's results, which drop what comes after a cancel: an export that was written
+    // as the student cancelled still says so.
+    struct Outcome
+    {
+        bool succeeded = false;
+        QString error;
+        Statistics statistics;
+        qint64 written = 0;
+    };
+
     HistoryTask(Work work, const ReaderPlace &place, const StatisticsFilter &filter,
                 const QString &fileName, QObject *parent);
     void start();
-    void run();
-    void report(qint64 done, qint64 total);
+    static Outcome run(Work work, const ReaderPlace &place, const StatisticsFilter &filter,
+                       const QString &fileName, QPromise<void> &promise);
 
     Work m_work;
     ReaderPlace m_place;
     StatisticsFilter m_filter;
     QString m_fileName; // the export's
-    std::unique_ptr<QThread> m_thread;
-    std::atomic<bool> m_cancelled{ false };
-    qint64 m_lastReport = 0;
-    // Written by the worker before it hands finished() to this object's thread.
-    bool m_succeeded = false;
+    std::shared_ptr<Outcome> m_outcome = std::make_shared<Outcome>();
+    QFutureWatcher<void> m_job;
+    qint64 m_total = 0;
+    bool m_cancelled = false;
     bool m_done = false;
-    QString m_error;
-    Statistics m_statistics;
-    qint64 m_written = 0;
 };
 
 } // namespace trainer
