@@ -59,6 +59,16 @@ for program in Quorb QuorbLarge QuorbTrainer; do
         { echo "no debug symbols for $program (build ID $id) in $(basename "$ddeb")"; exit 1; }
 done
 grep -qx "Depends: quorb (= $version)" <(dpkg-deb -f "$ddeb")
+# A crash report can be read: with the debug package, gdb finds each program's main() in
+# its source.
+mkdir -p "$work/both"
+dpkg-deb -x "$deb" "$work/both" && dpkg-deb -x "$ddeb" "$work/both"
+for program in Quorb QuorbLarge QuorbTrainer; do
+    where=$(gdb -nx -batch -ex "set debug-file-directory $work/both/usr/lib/debug" \
+        -ex "file $work/both/usr/bin/$program" -ex 'info line main' 2>/dev/null)
+    grep -qE '^Line [0-9]+ of ".*/main\.cpp"' <<<"$where" ||
+        { echo "gdb cannot place main() of $program with the debug symbols: $where"; exit 1; }
+done
 
 # The changelog's newest entry is the package's version; every licence text ships.
 logged=$(zcat "$work/contents/usr/share/doc/quorb/changelog.gz" | dpkg-parsechangelog -l - -S Version)
