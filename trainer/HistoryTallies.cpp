@@ -14,76 +14,7 @@ namespace {
 
 constexpr int unanswered = attitudes::attitudeCount;
 
-// What the tallies count of an answer a (NEW in the trigger) of a session s, as the plain road
-// counts it: the set (practice 0, exam 1, review 2), what it was taken for (9: unanswered), its
-// time to the hundredth of a second, and whether each axis was right.
-struct Terms
-{
-    explicit Terms(const QString &a)
-        : answered(QStringLiteral("(%1.pitch BETWEEN 0 AND 2 AND %1.bank BETWEEN 0 AND 2)").arg(a)),
-          set(QStringLiteral("CASE WHEN %1.review <> 0 THEN 2 WHEN s.mode = 'exam' THEN 1 ELSE 0 "
-                             "END")
-                      .arg(a)),
-          taken(QStringLiteral("CASE WHEN %2 THEN %1.pitch * 3 + %1.bank ELSE 9 END")
-                        .arg(a, answered)),
-          millis(QStringLiteral("(max(%1.millis, 0) + 5) / 10 * 10").arg(a)),
-          pitchRight(QStringLiteral("CASE WHEN %2 AND %1.pitch = %1.shown / 3 THEN 1 ELSE 0 END")
-                             .arg(a, answered)),
-          bankRight(QStringLiteral("CASE WHEN %2 AND %1.bank = %1.shown % 3 THEN 1 ELSE 0 END")
-                            .arg(a, answered))
-    {
-    }
-    QString answered, set, taken, millis, pitchRight, bankRight;
-};
-
 } // namespace
-
-QStringList tallyStatements()
-{
-    const Terms row(QStringLiteral("NEW")), all(QStringLiteral("a"));
-    const QString ofSession = QStringLiteral("FROM sessions s WHERE s.id = NEW.session");
-    const QString joined = QStringLiteral("FROM answers a JOIN sessions s ON s.id = a.session "
-                                          "WHERE a.shown BETWEEN 0 AND 8");
-    return {
-        QStringLiteral("CREATE TABLE tally_cells (student INTEGER NOT NULL, answer_set INTEGER NOT "
-                       "NULL, kind INTEGER NOT NULL, shown INTEGER NOT NULL, taken INTEGER NOT "
-                       "NULL, n INTEGER NOT NULL, PRIMARY KEY (student, answer_set, kind, shown, "
-                       "taken)) WITHOUT ROWID"),
-        QStringLiteral("CREATE TABLE tally_times (student INTEGER NOT NULL, answer_set INTEGER NOT "
-                       "NULL, kind INTEGER NOT NULL, shown INTEGER NOT NULL, millis INTEGER NOT "
-                       "NULL, n INTEGER NOT NULL, PRIMARY KEY (student, answer_set, kind, shown, "
-                       "millis)) WITHOUT ROWID"),
-        QStringLiteral("CREATE TABLE tally_sessions (session INTEGER NOT NULL, answer_set INTEGER "
-                       "NOT NULL, kind INTEGER NOT NULL, n INTEGER NOT NULL, pitch_right INTEGER "
-                       "NOT NULL, bank_right INTEGER NOT NULL, PRIMARY KEY (session, answer_set, "
-                       "kind)) WITHOUT ROWID"),
-        QStringLiteral(
-                "CREATE TRIGGER answers_tallied AFTER INSERT ON answers WHEN NEW.shown BETWEEN 0 "
-                "AND 8 BEGIN "
-                "INSERT INTO tally_cells (student, answer_set, kind, shown, taken, n) SELECT "
-                "coalesce(s.student, 0), %1, NEW.kind, NEW.shown, %2, 1 %3 ON CONFLICT (student, "
-                "answer_set, kind, shown, taken) DO UPDATE SET n = n + 1; "
-                "INSERT INTO tally_times (student, answer_set, kind, shown, millis, n) SELECT "
-                "coalesce(s.student, 0), %1, NEW.kind, NEW.shown, %4, 1 %3 AND %5 ON CONFLICT "
-                "(student, answer_set, kind, shown, millis) DO UPDATE SET n = n + 1; "
-                "INSERT INTO tally_sessions (session, answer_set, kind, n, pitch_right, "
-                "bank_right) SELECT NEW.session, %1, NEW.kind, 1, %6, %7 %3 ON CONFLICT (session, "
-                "answer_set, kind) DO UPDATE SET n = n + 1, pitch_right = pitch_right + "
-                "excluded.pitch_right, bank_right = bank_right + excluded.bank_right; "
-                "END")
-                .arg(row.set, row.taken, ofSession, row.millis, row.answered, row.pitchRight,
-                     row.bankRight),
-        QStringLiteral("INSERT INTO tally_cells SELECT coalesce(s.student, 0), %1, a.kind, "
-                       "a.shown, %2, count(*) %3 GROUP BY 1, 2, 3, 4, 5")
-                .arg(all.set, all.taken, joined),
-        QStringLiteral("INSERT INTO tally_times SELECT coalesce(s.student, 0), %1, a.kind, "
-                       "a.shown, %2, count(*) %3 AND %4 GROUP BY 1, 2, 3, 4, 5")
-                .arg(all.set, all.millis, joined, all.answered),
-        QStringLiteral("INSERT INTO tally_sessions SELECT a.session, %1, a.kind, count(*), "
-                       "sum(%2), sum(%3) %4 GROUP BY 1, 2, 3")
-                .arg(all.set, all.pitchRight, all.bankRight, joined),
-    };
-}
 
 QStringList tallyDeletions(qint64 student)
 {

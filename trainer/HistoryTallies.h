@@ -19,9 +19,6 @@ namespace trainer {
 // The first schema version that keeps the tallies.
 inline constexpr int talliedFromVersion = 3;
 
-// The statements that make the tallies and their trigger, and count the answers already
-// there: part of the step to that version.
-QStringList tallyStatements();
 // What forgets the tallies of a student's answers deleted (everyStudent: of all); run before
 // the student's sessions go.
 QStringList tallyDeletions(qint64 student);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Store.h"
+#include "HistorySchema.h"
 #include "HistoryTallies.h"
 
 #include <QDir>
@@ -17,43 +18,6 @@ namespace trainer {
 
 namespace {
 
-// One step per schema version: steps[n] brings version n to version n + 1.
-// clang-format off
-const QList<QStringList> steps{
-    {
-        "CREATE TABLE answers (id INTEGER PRIMARY KEY, at TEXT NOT NULL, session INTEGER NOT NULL,"
-        " shown INTEGER NOT NULL, pitch INTEGER, bank INTEGER, millis INTEGER NOT NULL)",
-    },
-    {
-        "CREATE TABLE sessions (id INTEGER PRIMARY KEY, started TEXT NOT NULL,"
-        " mode TEXT NOT NULL DEFAULT 'practice', ordering TEXT NOT NULL DEFAULT 'fresh',"
-        " seed INTEGER, length INTEGER)",
-        "INSERT INTO sessions (id, started) SELECT session, min(at) FROM answers GROUP BY session",
-        "ALTER TABLE answers ADD COLUMN review INTEGER NOT NULL DEFAULT 0",
-        "CREATE INDEX answers_session ON answers (session)",
-    },
-    QStringList{
-        // Students by name; a session before names belongs to no named student. Every question
-        // before this version was one of the nine pictures: outside view, level 1.
-        "CREATE TABLE students (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
-        " added TEXT NOT NULL)",
-        "ALTER TABLE sessions ADD COLUMN student INTEGER REFERENCES students (id)",
-        "ALTER TABLE sessions ADD COLUMN kind INTEGER NOT NULL DEFAULT 0",
-        "ALTER TABLE sessions ADD COLUMN level INTEGER NOT NULL DEFAULT 1",
-        "ALTER TABLE sessions ADD COLUMN mastery INTEGER NOT NULL DEFAULT 0",
-        "ALTER TABLE sessions ADD COLUMN assignment TEXT",
-        "ALTER TABLE sessions ADD COLUMN time_limit INTEGER NOT NULL DEFAULT 0",
-        "ALTER TABLE answers ADD COLUMN kind INTEGER NOT NULL DEFAULT 0",
-        "ALTER TABLE answers ADD COLUMN level INTEGER NOT NULL DEFAULT 1",
-        "ALTER TABLE answers ADD COLUMN seed TEXT",
-        "ALTER TABLE answers ADD COLUMN scene TEXT",
-        "ALTER TABLE answers ADD COLUMN choices TEXT",
-        "ALTER TABLE answers ADD COLUMN right_choice INTEGER",
-        "ALTER TABLE answers ADD COLUMN chosen INTEGER",
-        "CREATE INDEX sessions_student ON sessions (student)",
-    } + tallyStatements(),
-};
-// clang-format on
 // Files were marked with the application_id from the third version on.
 constexpr int lastUnmarkedVersion = 2;
 
@@ -160,7 +124,7 @@ std::optional<QSqlError> inTransaction(QSqlDatabase &db,
 SqliteSchema Store::schema()
 {
     static_assert(schemaVersion == 3);
-    return SqliteSchema{ SqliteKind::StudentHistory, steps, lastUnmarkedVersion };
+    return SqliteSchema{ SqliteKind::StudentHistory, historySteps(), lastUnmarkedVersion };
 }
 
 QString Store::defaultPath()
