@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "TPanel.h"
+#include "Accessibility.h"
 
 namespace platform {
 
@@ -10,6 +11,7 @@ TPanel::TPanel(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setFocusPolicy(Qt::NoFocus);
+    readAsGroup(this);
 }
 
 } // namespace platform

@@ -3,7 +3,6 @@
 
 #include "TrainerWindow.h"
 #include "Accessibility.h"
-#include "Application.h"
 #include "ClassPage.h"
 #include "ClassPageParts.h"
 #include "InstructorPage.h"

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "Accessibility.h"
-#include "TPanel.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -14,6 +13,7 @@ namespace platform {
 namespace {
 
 constexpr char hiddenProperty[] = "quorbHiddenFromAssistiveTechnology";
+constexpr char groupProperty[] = "quorbReadAsGroup";
 
 bool isHidden(const QObject *object)
 {
@@ -129,7 +129,7 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return nullptr;
     // A panel is a group of controls, not a window: screen readers name the group
     // when the focus enters it.
-    if (qobject_cast<TPanel *>(widget))
+    if (widget->property(groupProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (announcementOf(widget))
         return new FilteredContainer(widget);
@@ -144,6 +144,11 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 void hideFromAssistiveTechnology(QWidget *control)
 {
     control->setProperty(hiddenProperty, true);
+}
+
+void readAsGroup(QWidget *container)
+{
+    container->setProperty(groupProperty, true);
 }
 
 void announce(QWidget *control, const QString &message)

@@ -11,13 +11,17 @@ namespace platform {
 // Keeps a control out of what screen readers read: its parent lists it among no children.
 void hideFromAssistiveTechnology(QWidget *control);
 
+// Has screen readers read a container as a group of controls, named when the focus enters
+// it, not as a window.
+void readAsGroup(QWidget *container);
+
 // Has screen readers speak a message as soon as the event being handled is done, wherever
 // the focus is: a notification beside the control (a sibling in its parent) that shows
 // with the message as its name.
 void announce(QWidget *control, const QString &message);
 
-// Makes panels read as groups, honours
-// hideFromAssistiveTechnology() and carries announce(); idempotent.
+// Honours readAsGroup() and hideFromAssistiveTechnology() and carries announce();
+// idempotent.
 void installAccessibility();
 
 } // namespace platform
