@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -273,6 +274,7 @@ private slots:
     void closingSaysWhatWasNotKept();
     void secondTrainerTakesOver();
     void lockedSoThatItCannotBeChecked();
+    void fullDisk_data();
     void fullDisk();
     void folderCannotBeMade();
     void readOnlyDisk_data();
@@ -800,26 +802,45 @@ void tst_TrainerStore::secondTrainerTakesOver()
     Store second(m_path);
     QCOMPARE(second.state(), Store::State::InUse);
     QVERIFY(!second.available());
+    QVERIFY(second.keepsAnswers());
     QVERIFY2(second.error().contains("in use by another Quorb Trainer"),
              qPrintable(second.error()));
     QVERIFY(second.readable());
     QCOMPARE(second.statistics().answers, 1);
-    QCOMPARE(second.beginSession(Options{}, someTime), 0);
-    QVERIFY(!second.record(1, answerOf(1, attitudeAt(1), 5), someTime));
+    // A session begun meanwhile waits in memory, its answers with it.
+    const qint64 waiting = second.beginSession(Options{}, someTime);
+    QVERIFY(waiting < 0);
+    QVERIFY(second.record(waiting, answerOf(1, attitudeAt(1), 5), someTime));
+    QVERIFY(second.record(waiting, answerOf(4, attitudeAt(4), 5), someTime));
+    QCOMPARE(second.waitingAnswers(), 2);
+    QVERIFY2(second.error().contains("2 answer(s) wait."), qPrintable(second.error()));
     QSignalSpy changed(&second, &Store::statusChanged);
-    QTest::qWait(Store::lookAgainMillis + 500);
+    // Answers coming faster than the trainer looks again do not keep it from looking.
+    for (int i = 0; i < 5; ++i) {
+        QTest::qWait(Store::lookAgainMillis / 2);
+        QVERIFY(second.record(waiting, answerOf(5, attitudeAt(5), 5), someTime));
+    }
     QCOMPARE(second.state(), Store::State::InUse); // the first still has it
 
     first->record(1, answerOf(2, attitudeAt(2), 6), someTime);
     first.reset();
     QTRY_VERIFY_WITH_TIMEOUT(second.available(), 3 * Store::lookAgainMillis);
     QVERIFY(!changed.isEmpty());
-    QVERIFY2(second.error().contains("has closed"), qPrintable(second.error()));
+    QVERIFY2(second.error().contains("has closed") && second.error().contains("meanwhile"),
+             qPrintable(second.error()));
+    QCOMPARE(second.waitingAnswers(), 0);
+    QCOMPARE(second.answerCount(), 9);
+    {
+        // The waiting session took the next id, and its answers went in under it.
+        RawConnection raw(m_path);
+        QCOMPARE(raw.value("SELECT count(*) FROM answers WHERE session = 2").toInt(), 7);
+        QCOMPARE(raw.value("SELECT count(*) FROM sessions").toInt(), 2);
+    }
     const qint64 session = second.beginSession(Options{}, someTime);
-    QCOMPARE(session, 2);
+    QCOMPARE(session, 3);
     QVERIFY(second.error().isEmpty());
     QVERIFY(second.record(session, answerOf(3, attitudeAt(3), 7), someTime));
-    QCOMPARE(second.answerCount(), 3);
+    QCOMPARE(second.answerCount(), 10);
 }
 
 // A history with a rollback journal that another program locks while the trainer starts: it
@@ -840,19 +861,35 @@ void tst_TrainerStore::lockedSoThatItCannotBeChecked()
     Store store(m_path);
     QCOMPARE(store.state(), Store::State::Locked);
     QVERIFY(!store.available());
+    QVERIFY(store.keepsAnswers());
     QVERIFY2(store.error().contains("locked by another program")
                      && store.error().contains("looks at it again"),
              qPrintable(store.error()));
-    QCOMPARE(store.beginSession(Options{}, someTime), 0);
+    // What is answered meanwhile waits, and is written once the lock goes.
+    const qint64 waiting = store.beginSession(Options{}, someTime);
+    QVERIFY(waiting < 0);
+    QVERIFY(store.record(waiting, answerOf(1, attitudeAt(1), 2), someTime));
+    QVERIFY2(store.error().contains("1 answer(s) wait."), qPrintable(store.error()));
     QTRY_VERIFY_WITH_TIMEOUT(store.available(), 4 * Store::lookAgainMillis + 3000);
-    QVERIFY2(store.error().contains("free again"), qPrintable(store.error()));
-    QVERIFY(store.record(store.beginSession(Options{}, someTime), answerOf(1, attitudeAt(1), 2),
-                         someTime));
+    QVERIFY2(store.error().contains("free again") && store.error().contains("meanwhile"),
+             qPrintable(store.error()));
     QCOMPARE(store.answerCount(), 2);
+    QVERIFY(store.record(store.beginSession(Options{}, someTime), answerOf(2, attitudeAt(2), 2),
+                         someTime));
+    QCOMPARE(store.answerCount(), 3);
 }
 
+void tst_TrainerStore::fullDisk_data()
+{
+    QTest::addColumn<bool>("roomAgain");
+    QTest::addRow("room is made again") << true;
+    QTest::addRow("the trainer closes first") << false;
+}
+
+// Answers that meet a full disk wait in memory, and are written in order once there is room.
 void tst_TrainerStore::fullDisk()
 {
+    QFETCH(bool, roomAgain);
     Store store(m_path);
     const qint64 session = store.beginSession(Options{}, someTime);
     QVERIFY(store.record(session, answerOf(0, attitudeAt(0), 5), someTime));
@@ -862,12 +899,34 @@ void tst_TrainerStore::fullDisk()
     const int pages = query.value(0).toInt();
     QVERIFY(query.exec(QString("PRAGMA max_page_count = %1").arg(pages)));
     int written = 1;
-    while (store.record(session, answerOf(written % 9, attitudeAt(0), 5), someTime))
+    while (true) {
+        QVERIFY(store.record(session, answerOf(written % 9, attitudeAt(0), 5), someTime));
+        if (store.waitingAnswers() > 0)
+            break;
         QVERIFY(++written < 100000);
-    QVERIFY2(store.error().contains("full"), qPrintable(store.error()));
-    QVERIFY(!store.available());
+    }
+    QVERIFY(store.record(session, answerOf(1, attitudeAt(1), 5), someTime));
+    QVERIFY(store.record(session, answerOf(2, attitudeAt(2), 5), someTime));
+    QVERIFY(store.available() && store.waitsForRoom());
+    QCOMPARE(store.waitingAnswers(), 3);
+    QVERIFY2(store.error().contains("cannot grow: 3 answer(s) wait here and are written as soon "
+                                    "as there is room."),
+             qPrintable(store.error()));
     RawConnection raw(m_path);
     QCOMPARE(raw.value("SELECT count(*) FROM answers").toInt(), written);
+    if (!roomAgain) {
+        QCOMPARE(store.close(), 3);
+        QVERIFY2(store.error().contains("3 answer(s) could not be written")
+                         && store.error().contains("the disk was full"),
+                 qPrintable(store.error()));
+        return;
+    }
+    QVERIFY(query.exec("PRAGMA max_page_count = 1000000"));
+    QTRY_COMPARE_WITH_TIMEOUT(store.waitingAnswers(), 0, 4 * Store::retryMillis);
+    QVERIFY(!store.waitsForRoom());
+    QVERIFY(store.error().isEmpty());
+    QCOMPARE(raw.value("SELECT count(*) FROM answers").toInt(), written + 3);
+    QCOMPARE(raw.value("SELECT shown FROM answers ORDER BY id DESC LIMIT 1").toInt(), 2);
 }
 
 void tst_TrainerStore::folderCannotBeMade()
@@ -889,6 +948,9 @@ void tst_TrainerStore::readOnlyDisk_data()
     QTest::addRow("a history in WAL mode") << "wal" << 3 << "3 1 2";
     QTest::addRow("a history with a rollback journal") << "journal" << 3 << "3 1 2";
     QTest::addRow("a history of the second version") << "second" << 2 << "4 1 2";
+    // The lock of a trainer that was killed cannot be taken over where nothing can be
+    // written: no other trainer keeps the history, and none will hand it over.
+    QTest::addRow("a lock left by a trainer that was killed") << "stale" << 3 << "3 1 2";
 }
 
 // The folder and the file cannot be written: the history is opened read-only and its
@@ -916,6 +978,12 @@ void tst_TrainerStore::readOnlyDisk()
         if (fixture == "journal") {
             RawConnection raw(m_path);
             QVERIFY(raw.exec("PRAGMA journal_mode=DELETE"));
+        }
+        if (fixture == "stale") {
+            QFile lock(m_path + ".lock");
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            // A process id above any the kernel gives: no process has it.
+            lock.write("99999999\nQuorbTrainer\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         }
     }
     QCOMPARE(companionsOf(m_path), QStringList());

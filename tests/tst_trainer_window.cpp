@@ -1094,9 +1094,12 @@ void tst_TrainerWindow::diskFullMidSession()
         QTest::keyClick(m_window.get(), Qt::Key_Return);
     }
     QCOMPARE(answerer.texts.size(), 1);
-    QVERIFY2(answerer.texts[0].contains("disk is full"), qPrintable(answerer.texts[0]));
-    QVERIFY(!m_store->available());
-    // The session goes on, without history and without another box.
+    QVERIFY2(answerer.texts[0].contains("disk is full")
+                     && answerer.texts[0].contains("written as soon as there is room"),
+             qPrintable(answerer.texts[0]));
+    QVERIFY(m_store->waitsForRoom());
+    const int kept = m_store->answerCount();
+    // The session goes on without another box, its answers waiting in memory.
     for (int i = 0; i < 3; ++i) {
         answerRightByKeys();
         QCOMPARE(text("pitchVerdict"), "✓ Right about pitch");
@@ -1104,10 +1107,16 @@ void tst_TrainerWindow::diskFullMidSession()
     }
     QTest::qWait(100);
     QCOMPARE(answerer.texts.size(), 1);
+    const int waiting = m_store->waitingAnswers();
+    QVERIFY(waiting >= 4);
+    // Room again: every answer that waited is written, in order, and the words go.
+    QVERIFY(query.exec("PRAGMA max_page_count = 1000000"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_store->waitingAnswers(), 0, 4 * Store::retryMillis);
+    QCOMPARE(m_store->answerCount(), kept + waiting);
     QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
-    QVERIFY(child<QLabel>("storeStatus")->isVisible());
-    QVERIFY(text("storeStatus").contains("disk is full"));
+    QVERIFY(!child<QLabel>("storeStatus")->isVisible());
+    QCOMPARE(answerer.texts.size(), 1);
 }
 
 void tst_TrainerWindow::exportFromTheStatistics()

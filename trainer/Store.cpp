@@ -21,14 +21,20 @@ namespace {
 // Files were marked with the application_id from the third version on.
 constexpr int lastUnmarkedVersion = 2;
 
-// SQLite's primary result codes for a lock held by another connection.
+// SQLite's primary result codes for a lock held by another connection, and a full disk.
 constexpr int sqliteBusy = 5;
 constexpr int sqliteLocked = 6;
+constexpr int sqliteFull = 13;
 constexpr int primaryCodeMask = 0xff;
+
+int primaryCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & primaryCodeMask;
+}
 
 bool isBusy(const QSqlError &error)
 {
-    const int code = error.nativeErrorCode().toInt() & primaryCodeMask;
+    const int code = primaryCode(error);
     return code == sqliteBusy || code == sqliteLocked;
 }
 
@@ -197,12 +203,14 @@ void Store::setState(State state, const QString &error)
 {
     m_state = state;
     m_error = error;
-    if (state == State::InUse || state == State::Locked)
-        m_timer.start(lookAgainMillis);
-    else if (state == State::Writable && !m_waiting.empty())
-        m_timer.start(retryMillis);
-    else
+    const int every = state == State::InUse || state == State::Locked ? lookAgainMillis
+            : state == State::Writable && !m_waiting.empty()          ? retryMillis
+                                                                      : 0;
+    // A timer started again with every answer would never come round.
+    if (every == 0)
         m_timer.stop();
+    else if (!m_timer.isActive() || m_timer.interval() != every)
+        m_timer.start(every);
     emit statusChanged();
 }
 
@@ -212,6 +220,13 @@ void Store::openHistory()
     QDir().mkpath(file.absolutePath());
     // A second trainer would interleave its sessions with this one's: one owns the file.
     // The lock of a trainer that was killed is taken over.
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir() || !folder.isWritable()) {
+        // No lock can be made where nothing can be written, nor a stale one taken over: the
+        // file's own check finds the place read-only, and reads it without writing a byte.
+        takeFile(std::make_unique<SqliteFile>(m_path, schema()));
+        return;
+    }
     m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0)) {
@@ -222,21 +237,11 @@ void Store::openHistory()
         // Read for the statistics, never written; looked at again until the other closes.
         m_readOnlyAccess = true;
         m_file = std::make_unique<SqliteFile>(m_path, schema(), SqliteFile::Access::ReadOnly);
-        setState(State::InUse,
-                 tr("The history file %1 is in use by another Quorb Trainer: its statistics can be "
-                    "shown, but this trainer keeps no answers until the other one closes. It "
-                    "then takes the history over by itself.")
-                         .arg(where()));
+        m_state = State::InUse;
+        setState(m_state, waitingWords());
         return;
     }
     m_lock.reset();
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir() || !folder.isWritable()) {
-        // No lock can be made where nothing can be written: the file's own check finds the
-        // place read-only, and reads it without writing a byte.
-        takeFile(std::make_unique<SqliteFile>(m_path, schema()));
-        return;
-    }
     m_readOnlyAccess = true;
     m_file = std::make_unique<SqliteFile>(m_path, schema(), SqliteFile::Access::ReadOnly);
     const QString words = tr("The history file %1 could not be locked (the folder may be "
@@ -270,10 +275,8 @@ void Store::takeFile(std::unique_ptr<SqliteFile> file)
         setState(State::ReadOnly, m_file->error());
         return;
     case SqliteProblem::Locked:
-        setState(State::Locked,
-                 m_file->error() + u' '
-                         + tr("The trainer keeps no answers until it is free, and looks at it "
-                              "again every few seconds."));
+        m_state = State::Locked;
+        setState(m_state, waitingWords());
         return;
     default:
         setState(State::Off,
@@ -298,9 +301,10 @@ void Store::lookAgain()
             return;
         m_file.reset();
         takeFile(std::make_unique<SqliteFile>(m_path, schema()));
-        if (m_state == State::Writable)
+        if (m_state == State::Writable && flush() && m_waiting.empty())
             setState(State::Writable,
-                     tr("The other Quorb Trainer has closed: this one keeps the history %1 now.")
+                     tr("The other Quorb Trainer has closed: this one keeps the history %1 now, "
+                        "and every answer given here meanwhile is written.")
                              .arg(where()));
         return;
     case State::Locked:
@@ -308,9 +312,11 @@ void Store::lookAgain()
             return;
         m_file.reset();
         takeFile(std::make_unique<SqliteFile>(m_path, schema()));
-        if (m_state == State::Writable)
+        if (m_state == State::Writable && flush() && m_waiting.empty())
             setState(State::Writable,
-                     tr("The history file %1 is free again: answers are kept.").arg(where()));
+                     tr("The history file %1 is free again: answers are kept, and every answer "
+                        "given meanwhile is written.")
+                             .arg(where()));
         return;
     default:
         m_timer.stop();
@@ -328,7 +334,7 @@ Store::Outcome Store::write(const Pending &pending, QString *why)
                 "INSERT INTO sessions (id, started, mode, ordering, seed, length, student, kind, "
                 "level, mastery, assignment, time_limit) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                 "?)"));
-        query.addBindValue(pending.session);
+        query.addBindValue(writtenId(pending.session));
         query.addBindValue(timeText(pending.at));
         query.addBindValue(QString::fromLatin1(modeName(record.options.mode)));
         query.addBindValue(QString::fromLatin1(orderName(record.options.order)));
@@ -349,7 +355,7 @@ Store::Outcome Store::write(const Pending &pending, QString *why)
                 "level, seed, scene, choices, right_choice, chosen) VALUES (?, ?, ?, ?, ?, ?, ?, "
                 "?, ?, ?, ?, ?, ?, ?)"));
         query.addBindValue(timeText(pending.at));
-        query.addBindValue(pending.session);
+        query.addBindValue(writtenId(pending.session));
         query.addBindValue(answer.asked);
         query.addBindValue(answer.answered ? QVariant(int(answer.answered->pitch)) : nullInt());
         query.addBindValue(answer.answered ? QVariant(int(answer.answered->bank)) : nullInt());
@@ -375,7 +381,19 @@ Store::Outcome Store::write(const Pending &pending, QString *why)
     if (!failed)
         return Outcome::Written;
     *why = sqlErrorText(*failed);
-    return isBusy(*failed) ? Outcome::Busy : Outcome::Failed;
+    return isBusy(*failed)                       ? Outcome::Busy
+            : primaryCode(*failed) == sqliteFull ? Outcome::Full
+                                                 : Outcome::Failed;
+}
+
+qint64 Store::writtenId(qint64 session)
+{
+    if (session >= 0)
+        return session;
+    auto written = m_writtenIds.find(session);
+    if (written == m_writtenIds.end())
+        written = m_writtenIds.insert(session, m_nextSession++);
+    return *written;
 }
 
 bool Store::flush()
@@ -392,7 +410,10 @@ bool Store::flush()
             m_waiting.pop_front();
             continue;
         case Outcome::Busy:
-            keepWaiting(why);
+            keepWaiting(WaitFor::Lock, why);
+            return true;
+        case Outcome::Full:
+            keepWaiting(WaitFor::Room, why);
             return true;
         case Outcome::Failed:
             turnOff(pending.isSession ? tr("A session could not be written to the history file %1")
@@ -403,30 +424,64 @@ bool Store::flush()
             return false;
         }
     }
-    if (m_lockWait) { // all that waited is written: the words about it go
-        m_lockWait = false;
+    if (m_waitFor != WaitFor::Nothing) { // all that waited is written: the words about it go
+        m_waitFor = WaitFor::Nothing;
         setState(State::Writable, {});
     }
     return true;
 }
 
-void Store::keepWaiting(const QString &why)
+void Store::keepWaiting(WaitFor what, const QString &why)
 {
     if (m_waitingAnswers > maxWaitingAnswers) {
         turnOff(tr("Answers could not be written to the history file %1 for too long").arg(where()),
                 why);
         return;
     }
-    m_lockWait = true;
-    setState(State::Writable,
-             m_waitingAnswers > 0
-                     ? tr("The history file %1 is locked by another program: %n answer(s) wait "
+    m_waitFor = what;
+    setState(m_state, waitingWords());
+}
+
+QString Store::waitingWords() const
+{
+    const int count = m_waitingAnswers;
+    switch (m_state) {
+    case State::InUse: {
+        QString words = tr("The history file %1 is in use by another Quorb Trainer: its "
+                           "statistics can be shown, and the answers given here wait in memory "
+                           "until the other one closes. This trainer then takes the history over "
+                           "by itself and writes them.")
+                                .arg(where());
+        if (count > 0)
+            words += u' ' + tr("%n answer(s) wait.", nullptr, count);
+        return words;
+    }
+    case State::Locked: {
+        QString words = m_file->error() + u' '
+                + tr("The answers given here wait in memory until it is free; the trainer looks "
+                     "at it again every few seconds.");
+        if (count > 0)
+            words += u' ' + tr("%n answer(s) wait.", nullptr, count);
+        return words;
+    }
+    default:
+        break;
+    }
+    if (m_waitFor == WaitFor::Room)
+        return count > 0 ? tr("The disk is full, so the history file %1 cannot grow: %n "
+                              "answer(s) wait here and are written as soon as there is room.",
+                              nullptr, count)
+                                   .arg(where())
+                         : tr("The disk is full, so the history file %1 cannot grow: the session "
+                              "waits here and is written as soon as there is room.")
+                                   .arg(where());
+    return count > 0 ? tr("The history file %1 is locked by another program: %n answer(s) wait "
                           "here and are written as soon as it is free.",
-                          nullptr, m_waitingAnswers)
+                          nullptr, count)
                                .arg(where())
                      : tr("The history file %1 is locked by another program: the session waits "
                           "here and is written as soon as it is free.")
-                               .arg(where()));
+                               .arg(where());
 }
 
 void Store::turnOff(const QString &what, const QString &why)
@@ -434,7 +489,7 @@ void Store::turnOff(const QString &what, const QString &why)
     const int lost = m_waitingAnswers;
     m_waiting.clear();
     m_waitingAnswers = 0;
-    m_lockWait = false;
+    m_waitFor = WaitFor::Nothing;
     QString words = tr("%1 (%2). The trainer goes on without keeping a history.").arg(what, why);
     if (lost > 0)
         words += u' ' + tr("%n answer(s) that waited could not be kept.", nullptr, lost);
@@ -443,17 +498,22 @@ void Store::turnOff(const QString &what, const QString &why)
 
 qint64 Store::beginSession(const SessionRecord &session, const QDateTime &started)
 {
-    if (m_state != State::Writable)
+    if (!keepsAnswers())
         return 0;
+    const bool writable = m_state == State::Writable;
     // A word that the history was taken over, or is free again, has been read by now.
-    if (m_waiting.empty() && !m_error.isEmpty())
+    if (writable && m_waiting.empty() && !m_error.isEmpty())
         setState(State::Writable, {});
     Pending pending;
     pending.isSession = true;
-    pending.session = m_nextSession++;
+    pending.session = writable ? m_nextSession++ : m_nextUnwritten--;
     pending.at = started;
     pending.record = session;
     m_waiting.push_back(pending);
+    if (!writable) {
+        setState(m_state, waitingWords());
+        return pending.session;
+    }
     return flush() ? pending.session : 0;
 }
 
@@ -466,7 +526,7 @@ qint64 Store::beginSession(const Options &options, const QDateTime &started)
 
 bool Store::record(qint64 session, const Answer &answer, const QDateTime &at, const Posed &posed)
 {
-    if (m_state != State::Writable)
+    if (!keepsAnswers())
         return false;
     Pending pending;
     pending.session = session;
@@ -475,7 +535,15 @@ bool Store::record(qint64 session, const Answer &answer, const QDateTime &at, co
     pending.posed = posed;
     m_waiting.push_back(pending);
     ++m_waitingAnswers;
-    return flush();
+    if (m_state == State::Writable)
+        return flush();
+    if (m_waitingAnswers > maxWaitingAnswers) {
+        turnOff(tr("Answers could not be written to the history file %1 for too long").arg(where()),
+                tr("it stayed in use or locked"));
+        return false;
+    }
+    setState(m_state, waitingWords());
+    return true;
 }
 
 bool Store::record(qint64 session, const Answer &answer, const QDateTime &at)
@@ -704,7 +772,7 @@ void Store::historyDeleted(qint64 student)
         // What waited is deleted with the rest.
         m_waiting.clear();
         m_waitingAnswers = 0;
-        m_lockWait = false;
+        m_waitFor = WaitFor::Nothing;
     }
     setState(State::Writable, {});
 }
@@ -714,6 +782,9 @@ int Store::close()
     if (m_state == State::Closed)
         return 0;
     m_timer.stop();
+    // The other trainer or program may have let go just now.
+    if (!m_waiting.empty() && (m_state == State::InUse || m_state == State::Locked))
+        lookAgain();
     if (m_state == State::Writable && !m_waiting.empty()) {
         QSqlQuery(m_file->database())
                 .exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(closingWaitMillis));
@@ -725,15 +796,18 @@ int Store::close()
         }
     }
     const int lost = m_waitingAnswers;
+    const QString why = m_state == State::InUse ? tr("another Quorb Trainer kept it")
+            : m_waitFor == WaitFor::Room        ? tr("the disk was full")
+                                                : tr("another program held its lock");
     m_waiting.clear();
     m_waitingAnswers = 0;
     m_file.reset();
     m_lock.reset();
     m_state = State::Closed;
     m_error = lost > 0 ? tr("%n answer(s) could not be written to the history file %1 before the "
-                            "trainer closed: another program held its lock. They are not kept.",
+                            "trainer closed: %2. They are not kept.",
                             nullptr, lost)
-                                 .arg(where())
+                                 .arg(where(), why)
                        : QString();
     emit statusChanged();
     return lost;

@@ -9,6 +9,7 @@
 #include "SqliteFile.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLockFile>
 #include <QObject>
 #include <QSqlError>
@@ -21,8 +22,9 @@
 
 // The trainer's history: every answer in an SQLite file that is ours alone, one transaction per
 // answer. A file that is not ours, damaged, newer or of another schema is never written; an
-// intact one on a read-only disk, or one another trainer keeps, is read. An answer that meets
-// another program's lock waits in memory and is written, in order, when the lock goes. A second
+// intact one on a read-only disk, or one another trainer keeps, is read. An answer that cannot
+// be written now (another program's lock, another trainer keeping the history, a full disk)
+// waits in memory and is written, in order, as soon as the history can take it. A second
 // trainer takes the history over once the first has closed. Whatever the state, the store says
 // it in words (error()) and signals each change (statusChanged()); it looks again by a timer of
 // its own, so that the window only listens.
@@ -104,8 +106,16 @@ public:
     static QString defaultPath();
 
     State state() const { return m_state; }
-    // Answers are kept (written now, or waiting for a lock).
+    // This trainer writes the history: answers are written now, or wait for a lock or for room.
     bool available() const { return m_state == State::Writable; }
+    // Answers are kept: written, or waiting in memory until the history can take them (a lock,
+    // room on the disk, another trainer that closes). The rest of a session waits with them.
+    bool keepsAnswers() const
+    {
+        return m_state == State::Writable || m_state == State::InUse || m_state == State::Locked;
+    }
+    // What waits does so for room on a full disk.
+    bool waitsForRoom() const { return m_waitFor == WaitFor::Room; }
     // The history can be read: its statistics shown, exported.
     bool readable() const;
     // Answers that wait in memory for another program's lock to go.
@@ -134,7 +144,8 @@ public:
     QList<Student> students();
 
     // Starts a session's record: its id, 0 when the store keeps no answers or the write
-    // failed. A session that meets a lock waits with its answers and keeps its id.
+    // failed. A session that cannot be written now waits with its answers; its id stands for
+    // the one it is given once written.
     qint64 beginSession(const SessionRecord &session, const QDateTime &started);
     qint64 beginSession(const Options &options, const QDateTime &started);
     // Writes one answer in its own transaction, or keeps it waiting for a lock: true when it
@@ -182,14 +193,17 @@ private:
         Answer answer; // an answer's
         Posed posed;
     };
-    enum class Outcome : quint8 { Written, Busy, Failed };
+    enum class Outcome : quint8 { Written, Busy, Full, Failed };
+    enum class WaitFor : quint8 { Nothing, Lock, Room };
 
     void openHistory();
     void takeFile(std::unique_ptr<SqliteFile> file);
     void lookAgain();
     bool flush();
     Outcome write(const Pending &pending, QString *why);
-    void keepWaiting(const QString &why);
+    qint64 writtenId(qint64 session);
+    void keepWaiting(WaitFor what, const QString &why);
+    QString waitingWords() const;
     void turnOff(const QString &what, const QString &why);
     void setState(State state, const QString &error);
     std::optional<HistoryReading> reading();
@@ -204,8 +218,12 @@ private:
     QString m_error;
     std::deque<Pending> m_waiting;
     int m_waitingAnswers = 0;
-    bool m_lockWait = false; // what waits met a lock, and the words say so
+    WaitFor m_waitFor = WaitFor::Nothing; // what waits met, and the words say so
     qint64 m_nextSession = 1;
+    // A session begun before this trainer could write the history has an id below 0 until
+    // it is written.
+    qint64 m_nextUnwritten = -1;
+    QHash<qint64, qint64> m_writtenIds;
     QTimer m_timer;
 };
 

@@ -327,8 +327,17 @@ void TrainerWindow::reportStoreError()
 {
     if (!m_store)
         return;
-    m_startPage->showStoreStatus(m_store->error(), m_store->available());
+    m_startPage->showStoreStatus(m_store->error(), m_store->keepsAnswers());
     m_pathPage->showStoreStatus(m_store->error(), m_store->canStartNew());
+    // A full disk is told once, in a box, while the answers wait for room.
+    if (m_store->waitsForRoom()) {
+        if (!m_roomAsked && isVisible()) {
+            m_roomAsked = true;
+            warn(m_store->error());
+        }
+        return;
+    }
+    m_roomAsked = false;
     // A store that turned off says so once, in a box; its other states are the status
     // line's words. The trainer goes on without it.
     if (m_store->state() != Store::State::Off || m_store->error().isEmpty())
@@ -378,7 +387,7 @@ void TrainerWindow::begin(const Options &options, bool onPath)
         m_resultWords.clear();
     m_sessionStarted = QDateTime::currentDateTimeUtc();
     m_answeredAt.clear();
-    m_recording = m_store && m_store->available() && m_startPage->recording();
+    m_recording = m_store && m_store->keepsAnswers() && m_startPage->recording();
     if (m_recording) {
         const Options &set = m_session->options();
         m_sessionId = m_store->beginSession({ set, m_student, set.questionKind(), set.level, onPath,
@@ -556,7 +565,7 @@ void TrainerWindow::afterAnswer(const Answer &answer)
         return;
     if (!answer.review)
         m_answeredAt << QDateTime::currentDateTimeUtc();
-    if (m_sessionId > 0 && m_recording) {
+    if (m_sessionId != 0 && m_recording) {
         // What the question showed, so that it can be drawn again from the history.
         Posed posed{ answer.kind, m_session->options().level, std::nullopt, {}, {}, -1, {} };
         if (!m_session->options().classicPictures) {

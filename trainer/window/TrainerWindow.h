@@ -111,6 +111,7 @@ private:
     qint64 m_sessionId = 0;
     bool m_recording = false;
     bool m_storeErrorShown = false;
+    bool m_roomAsked = false; // the box about a full disk has been shown
 
     QStackedWidget *m_pages = nullptr;
     PathPage *m_pathPage = nullptr;
