@@ -155,6 +155,7 @@ private slots:
     void diskFullMidSession();
     void exportFromTheStatistics();
     void studentsTrainOnPathsOfTheirOwn();
+    void studentRememberedWhileTheHistoryCannotBeRead();
     void assignmentTakenAndResultHandedBack();
     void assignmentThatCannotBeUsed_data();
     void assignmentThatCannotBeUsed();
@@ -1151,6 +1152,46 @@ void tst_TrainerWindow::exportFromTheStatistics()
             lines[1].contains(
                     R"("practice","outside-view","1","no","up","left","down","right","no","no","1.000")"),
             lines[1].constData());
+}
+
+// A history that cannot be read knows no students: the one who trained here last goes on
+// under their name, and is still remembered once it can be read again.
+void tst_TrainerWindow::studentRememberedWhileTheHistoryCannotBeRead()
+{
+    addStudent("Anna Lind");
+    const qint64 anna = QSettings().value("student").toLongLong();
+    QVERIFY(anna > 0);
+    m_window.reset();
+    m_store.reset();
+    const QString path = m_dir->filePath("history.sqlite");
+    QVERIFY(QFile::rename(path, path + ".kept"));
+    QFile note(path);
+    QVERIFY(note.open(QIODevice::WriteOnly) && note.write("no database, a note") > 0);
+    note.close();
+    const auto reopen = [&] {
+        m_store = std::make_unique<Store>(path);
+        m_window = std::make_unique<TrainerWindow>(m_store.get(), [this] { return m_now; });
+        m_window->setPictureFolder(QUORB_PICTURES_DIR);
+        m_window->show();
+        activate();
+    };
+    {
+        BoxAnswerer boxes(QMessageBox::Ok);
+        reopen();
+    }
+    QVERIFY(!m_store->readable());
+    auto *students = child<QComboBox>("student");
+    QCOMPARE(students->currentText(), "Anna Lind");
+    QCOMPARE(QSettings().value("student").toLongLong(), anna);
+
+    m_window.reset();
+    m_store.reset();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::rename(path + ".kept", path));
+    reopen();
+    students = child<QComboBox>("student");
+    QCOMPARE(students->currentText(), "Anna Lind");
+    QCOMPARE(students->count(), 2);
 }
 
 void tst_TrainerWindow::studentsTrainOnPathsOfTheirOwn()

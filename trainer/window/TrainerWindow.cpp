@@ -44,6 +44,7 @@ constexpr int tickMillis = 100;
 // The questions of one session on the path, before its summary.
 constexpr int pathSessionLength = 20;
 const QString studentKey = QStringLiteral("student");
+const QString studentNameKey = QStringLiteral("studentName");
 // The most mistakes of one cell shown again.
 constexpr int mistakesShown = 24;
 
@@ -128,24 +129,44 @@ TrainerWindow::TrainerWindow(Store *store, Clock clock, QWidget *parent)
     m_timer = new QTimer(this);
     m_timer->setInterval(tickMillis);
     connect(m_timer, &QTimer::timeout, this, &TrainerWindow::tick);
-    reportStoreError();
     // Who trained here last trains on; their path is read back from the history.
     m_student = QSettings().value(studentKey, noNamedStudent).toLongLong();
+    reportStoreError();
     chooseStudent(m_student);
 }
 
 void TrainerWindow::chooseStudent(qint64 student)
 {
-    const QList<Student> students = m_store ? m_store->students() : QList<Student>();
-    if (std::none_of(students.begin(), students.end(),
-                     [student](const Student &known) { return known.id == student; }))
-        student = noNamedStudent;
     m_student = student;
-    QSettings().setValue(studentKey, student);
-    m_pathPage->setStudents(students, student);
-    m_statistics->setStudent(student);
+    listStudents();
+    m_statistics->setStudent(m_student);
     replayPath();
     showPath();
+}
+
+void TrainerWindow::listStudents()
+{
+    QSettings settings;
+    m_studentsListed = m_store && m_store->readable();
+    QList<Student> students = m_studentsListed ? m_store->students() : QList<Student>();
+    const auto known =
+            std::find_if(students.begin(), students.end(),
+                         [this](const Student &student) { return student.id == m_student; });
+    if (known != students.end()) {
+        settings.setValue(studentNameKey, known->name);
+    } else if (m_studentsListed) {
+        m_student = noNamedStudent; // the history no longer knows the student
+    } else if (m_student != noNamedStudent) {
+        // A history that cannot be read now (locked, damaged) knows nobody: the student who
+        // trained here last goes on under their name, and their answers wait under it.
+        const QString name = settings.value(studentNameKey).toString();
+        if (name.isEmpty())
+            m_student = noNamedStudent;
+        else
+            students = { Student{ m_student, name, {} } };
+    }
+    settings.setValue(studentKey, m_student);
+    m_pathPage->setStudents(students, m_student);
 }
 
 void TrainerWindow::addStudent()
@@ -329,6 +350,15 @@ void TrainerWindow::reportStoreError()
         return;
     m_startPage->showStoreStatus(m_store->error(), m_store->keepsAnswers());
     m_pathPage->showStoreStatus(m_store->error(), m_store->canStartNew());
+    // A history that can be read again lists its students, and the path is read back from it
+    // once no session is under way.
+    if (m_store->readable() != m_studentsListed) {
+        listStudents();
+        if (m_pages->currentWidget() == m_pathPage) {
+            replayPath();
+            showPath();
+        }
+    }
     // A full disk is told once, in a box, while the answers wait for room.
     if (m_store->waitsForRoom()) {
         if (!m_roomAsked && isVisible()) {

@@ -76,6 +76,7 @@ private:
     void showStatistics();
     void reportStoreError();
     void chooseStudent(qint64 student);
+    void listStudents();
     void addStudent();
     void replayPath();
     void openFileDialog();
@@ -112,6 +113,7 @@ private:
     bool m_recording = false;
     bool m_storeErrorShown = false;
     bool m_roomAsked = false; // the box about a full disk has been shown
+    bool m_studentsListed = false; // the students are the history's, not the one remembered
 
     QStackedWidget *m_pages = nullptr;
     PathPage *m_pathPage = nullptr;
