@@ -558,27 +558,32 @@ void tst_TrainerSession::choiceIsRightOrWrongWhole()
     Options options;
     options.kind = int(QuestionKind::InstrumentsToView);
     options.order = Order::Fixed; // NUTL first: banked, pitched
-    Session session(options, time.clock());
-    QVERIFY(session.next());
-    const Question question = session.question();
+    // Not every question offers every kind of choice: the first seed whose first one does.
+    std::optional<Session> session;
+    Question question;
     int place = -1;
-    for (int i = 0; i < question.choices.size(); ++i)
-        if (question.choices[i].difference == Difference(difference))
-            place = i;
-    QVERIFY2(place >= 0, "the question offers that choice");
+    for (options.seed = 0; options.seed < 50 && place < 0; ++options.seed) {
+        session.emplace(options, time.clock());
+        QVERIFY(session->next());
+        question = session->question();
+        for (int i = 0; i < question.choices.size(); ++i)
+            if (question.choices[i].difference == Difference(difference))
+                place = i;
+    }
+    QVERIFY2(place >= 0, "a question offers that choice");
     time.now += 2000;
-    const Answer answer = session.answerChoice(place);
+    const Answer answer = session->answerChoice(place);
     QCOMPARE(answer.chosen, std::optional<int>(place));
     QCOMPARE(answer.right(), right);
     QCOMPARE(answer.rollReversed, reversed);
     QCOMPARE(answer.kind, QuestionKind::InstrumentsToView);
     QCOMPARE(answer.seed, question.seed);
     QCOMPARE(answer.millis, 2000);
-    const Summary summary = session.summary();
+    const Summary summary = session->summary();
     QVERIFY(summary.choices);
     QCOMPARE(summary.allRight, right ? 1 : 0);
     QCOMPARE(summary.rollReversals, reversed ? 1 : 0);
-    QCOMPARE(session.missed(), right ? QList<int>{} : QList<int>{ 0 });
+    QCOMPARE(session->missed(), right ? QList<int>{} : QList<int>{ 0 });
 }
 
 void tst_TrainerSession::rollReversalsCounted()
