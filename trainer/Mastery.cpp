@@ -26,26 +26,30 @@ SplitMix64 chanceFor(quint64 seed, int levelIndex, int answers)
     return SplitMix64(SplitMix64(seed).next() ^ key);
 }
 
-// Picks among candidates the ones with the highest score, and among those one by chance.
+// Scores within this of each other are a tie, where nothing wider is asked.
+constexpr double exactTie = 1e-9;
+
+// Picks among candidates those whose score is within tie of the highest, and among those one
+// by chance.
 template <typename Score>
-int bestOf(const QList<int> &candidates, Score score, SplitMix64 &chance)
+int bestOf(const QList<int> &candidates, Score score, SplitMix64 &chance, double tie = exactTie)
 {
-    // Scores within this of each other are a tie.
-    constexpr double tie = 1e-9;
-    QList<int> best;
     double bestScore = 0;
-    for (int candidate : candidates) {
-        const double value = score(candidate);
-        if (best.isEmpty() || value > bestScore + tie) {
-            best = { candidate };
-            bestScore = value;
-        } else if (value >= bestScore - tie) {
+    for (qsizetype i = 0; i < candidates.size(); ++i)
+        bestScore = i == 0 ? score(candidates[i]) : std::max(bestScore, score(candidates[i]));
+    QList<int> best;
+    for (int candidate : candidates)
+        if (score(candidate) >= bestScore - tie)
             best.append(candidate);
-        }
-    }
     if (best.isEmpty())
         return -1;
     return best[qsizetype(scaledBelow(chance, quint32(best.size())))];
+}
+
+int anyOf(const QList<int> &candidates, SplitMix64 &chance)
+{
+    return bestOf(
+            candidates, [](int) { return 0.0; }, chance);
 }
 
 int levelIndexOf(int level, int kind)
@@ -60,6 +64,7 @@ MasteryRules sane(MasteryRules rules)
     rules.enforcedGap = std::clamp(rules.enforcedGap, 0, categoryCount - 2);
     rules.referenceShare = std::max(rules.referenceShare, 1e-3);
     rules.checkOneIn = std::max(rules.checkOneIn, 1);
+    rules.nearPriority = std::max(rules.nearPriority, exactTie);
     return rules;
 }
 
@@ -158,6 +163,10 @@ int Mastery::replay(const QList<MasteryAnswer> &answers)
 // - Retired categories do not leave for good: one question in checkOneIn (by chance) checks
 //   the one retired longest ago, and any answer but a fluent right one un-retires it.
 // - Never the same category twice in a row, even when it is the only one left to learn.
+// - Priorities near the highest (within nearPriority) are a tie broken by the seed, and with
+//   everything retired any category past the gap may come: a fluent student's priorities
+//   differ by little more than the order they were last answered in, and taking the highest
+//   strictly would pose the nine in the same cycle session after session.
 // Against simulated learners (tests/tst_mastery.cpp) this order needs a few percent more
 // questions than a random one to retire every category, and leaves more of it fluent after a
 // pause: spacing right answers out costs practice now and pays later.
@@ -221,6 +230,8 @@ int Mastery::checkIn(const Level &level, int levelIndex, const Candidates &candi
     SplitMix64 chance = chanceFor(m_seed ^ checkSalt, levelIndex, level.answers);
     if (scaledBelow(chance, quint32(m_rules.checkOneIn)) != 0)
         return -1;
+    if (candidates.learning.isEmpty())
+        return anyOf(candidates.retired, chance);
     return bestOf(
             candidates.retired, [&level](int attitude) { return waitedIn(level, attitude); },
             chance);
@@ -252,11 +263,11 @@ int Mastery::next(int level, int kind, int avoid) const
                 [this, &at](int attitude) {
                     return priorityOf(at, at.categories[size_t(attitude)]);
                 },
-                chance);
-    // Nothing left to learn is past the gap: a retired one checked, the one waited longest;
-    // failing that, whichever waited longest.
+                chance, m_rules.nearPriority);
+    // Nothing left to learn is past the gap: a retired one checked, any past the gap; failing
+    // that, whichever waited longest.
     if (!candidates.retired.isEmpty())
-        return bestOf(candidates.retired, waited, chance);
+        return anyOf(candidates.retired, chance);
     return bestOf(candidates.all, waited, chance);
 }
 

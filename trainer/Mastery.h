@@ -35,6 +35,11 @@ struct MasteryRules
     double leastSlowness = 0.05; // the time term's floor: a fast right answer still comes back
     double unseenPriority = 1; // never posed: below a fresh miss, above a fresh right answer
     int checkOneIn = 10; // one question in this many, on average, checks a retired category
+    // Priorities within this of the highest are a tie, broken by the seed: what a category
+    // answered right and fast gains over some 45 questions, so that a fluent student's order
+    // is the seed's and keeps to no cycle, while a miss (2 a question waited) or a right
+    // answer at the target (0.06 a question) soon comes first.
+    double nearPriority = 0.25;
 };
 
 // One graded answer, as the history keeps it.
@@ -101,14 +106,17 @@ public:
     int replay(const QList<MasteryAnswer> &answers);
 
     // The category to pose next in a level and kind, never the one answered last there nor
-    // avoid. The same state gives the same choice: the scheduler's chance comes from a
-    // generator seeded by the seed, the level, the kind and the number of answers.
+    // avoid: of the highest priority, and among those of near-equal priority (or, with every
+    // category retired, among all past the gap) one by chance. The same state gives the same
+    // choice: the scheduler's chance comes from a generator seeded by the seed, the level, the
+    // kind and the number of answers.
     int next(int level, int kind, int avoid = -1) const;
     // A category's priority now; 0 for a mastered one and within the enforced gap.
     double priority(int level, int kind, int attitude) const;
     // The retired category to check now, or -1 when this question is not a check: by chance
-    // one question in checkOneIn, the retired one answered longest ago and past the gap, never
-    // avoid nor the one answered last. next() makes the same choice from the same chance, so
+    // one question in checkOneIn, the retired one answered longest ago and past the gap (with
+    // every category retired, any past the gap by chance), never avoid nor the one answered
+    // last. next() makes the same choice from the same chance, so
     // that another order (a comparison, a test) can check retired categories alike.
     int check(int level, int kind, int avoid = -1) const;
 
