@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 using attitudes::Attitude;
 using attitudes::attitudeAt;
 using attitudes::Bank;
@@ -74,6 +76,8 @@ private slots:
     void adaptiveBringsBackSlow();
     void adaptiveFollowsTheSeed();
     void sessionOnThePath();
+    void levelLearntMidSession_data();
+    void levelLearntMidSession();
     void lengthEndsTheSession_data();
     void lengthEndsTheSession();
     void summary_data();
@@ -264,11 +268,12 @@ void tst_TrainerSession::sessionOnThePath()
     // The review's answers stay out of the path.
     QVERIFY(session.next());
     session.answer(wrongFor(session.current()));
-    const int answered = path.answers(level, kind);
+    const int now = session.options().level;
+    const int answered = path.answers(now, kind);
     session.startReview();
     while (session.next())
         session.answer(attitudeAt(session.current()));
-    QCOMPARE(path.answers(level, kind), answered);
+    QCOMPARE(path.answers(now, kind), answered);
 
     // A fresh session given the path keeps it up to date too.
     Session fresh({ 3, Order::Fresh, Mode::Practice, 0, 1 }, time.clock(), &path, wall.clock());
@@ -285,6 +290,84 @@ void tst_TrainerSession::sessionOnThePath()
     QCOMPARE(offPath.options().level, firstLevel);
     QCOMPARE(offPath.options().kind, 0);
     QVERIFY(offPath.next());
+}
+
+void tst_TrainerSession::levelLearntMidSession_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<Order>("order");
+    QTest::addColumn<bool>("onThePath"); // the student's path, or one of the session's own
+    QTest::addColumn<bool>("learntBefore");
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<int>("goesOnAt");
+    // Questions: too few to learn a second level after the first.
+    QTest::addColumn<int>("length");
+    // clang-format off
+    QTest::addRow("level 1, on to level 2") << 1 << Order::Adaptive << true << false << true << 2 << 20;
+    QTest::addRow("level 4, on to level 5") << 4 << Order::Adaptive << true << false << true << 5 << 20;
+    QTest::addRow("the last level stays") << 5 << Order::Adaptive << true << false << true << 5 << 20;
+    QTest::addRow("learnt before: nothing new") << 2 << Order::Adaptive << true << true << false << 2 << 20;
+    QTest::addRow("a fresh order keeps its level") << 1 << Order::Fresh << true << false << true << 1 << 60;
+    QTest::addRow("a path of the session's own") << 1 << Order::Adaptive << false << false << false << 1 << 60;
+    // clang-format on
+}
+
+// A fluent student learns a level in the middle of a session: the answer that learns it says
+// so, and the rest of the session is asked, scheduled and recorded at the next level.
+void tst_TrainerSession::levelLearntMidSession()
+{
+    QFETCH(int, level);
+    QFETCH(Order, order);
+    QFETCH(bool, onThePath);
+    QFETCH(bool, learntBefore);
+    QFETCH(bool, told);
+    QFETCH(int, goesOnAt);
+    QFETCH(int, length);
+    constexpr int kind = 2;
+    Mastery path({}, 5);
+    // All but one attitude learnt already (or all of them).
+    constexpr int notYet = 3;
+    for (int round = 0; round < MasteryRules{}.retireAfter; ++round)
+        for (int attitude = 0; attitude < attitudes::attitudeCount; ++attitude)
+            if (learntBefore || attitude != notYet)
+                path.record({ level, kind, attitude, true, false, 1000, 0 });
+    QCOMPARE(path.mastered(level, kind), learntBefore);
+
+    FakeClock time;
+    Options options{ length, order, Mode::Practice, 0, 9 };
+    options.level = level;
+    options.kind = kind;
+    std::optional<Session> session;
+    if (onThePath)
+        session.emplace(options, time.clock(), &path, time.clock());
+    else
+        session.emplace(options, time.clock());
+    QList<Answer> answers;
+    while (session->next()) {
+        time.now += 1200;
+        answers << session->answerChoice(session->question().rightChoice);
+    }
+    QCOMPARE(answers.size(), length);
+    const qsizetype learnt = std::find_if(answers.begin(), answers.end(),
+                                          [](const Answer &answer) { return answer.learntLevel; })
+            - answers.begin();
+    QCOMPARE(learnt < answers.size(), told);
+    QCOMPARE(std::count_if(answers.begin(), answers.end(),
+                           [](const Answer &answer) { return answer.learntLevel; }),
+             qsizetype(told ? 1 : 0));
+    if (told) {
+        // The one left, learnt with its third fluent answer.
+        QCOMPARE(answers[learnt].asked, notYet);
+        QVERIFY(path.mastered(level, kind));
+    }
+    QCOMPARE(session->options().level, goesOnAt);
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        QCOMPARE(answers[i].level, i <= learnt ? level : goesOnAt);
+    if (onThePath && goesOnAt != level) {
+        // Every answer after the one that learnt the level went into the next one.
+        QCOMPARE(path.answers(goesOnAt, kind), int(answers.size() - learnt - 1));
+        QVERIFY(path.answers(goesOnAt, kind) > 0);
+    }
 }
 
 void tst_TrainerSession::lengthEndsTheSession_data()
