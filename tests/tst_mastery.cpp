@@ -427,6 +427,8 @@ class tst_Mastery : public QObject
 private slots:
     void retirement_data();
     void retirement();
+    void targetStartsWhereTheStudentIs_data();
+    void targetStartsWhereTheStudentIs();
     void enforcedGap_data();
     void enforcedGap();
     void priorities_data();
@@ -507,6 +509,55 @@ void tst_Mastery::retirement()
     // The same category in another level or kind is untouched.
     QCOMPARE(mastery.state(firstLevel + 1, 0, asked), CategoryState::Unseen);
     QCOMPARE(mastery.state(firstLevel, 1, asked), CategoryState::Unseen);
+}
+
+void tst_Mastery::targetStartsWhereTheStudentIs_data()
+{
+    QTest::addColumn<QList<qint64>>("early"); // right answers on other categories first
+    QTest::addColumn<QList<Step>>("steps"); // then these on the category looked at
+    QTest::addColumn<qint64>("target"); // its target after them
+    QTest::addColumn<CategoryState>("expected");
+    const QList<qint64> slow(9, 4000);
+    // clang-format off
+    QTest::addRow("nothing answered: the goal") << QList<qint64>{} << QList<Step>{} << qint64(3000) << CategoryState::Unseen;
+    QTest::addRow("a student of 4 s: 5 s") << slow << QList<Step>{} << qint64(5000) << CategoryState::Unseen;
+    QTest::addRow("a fast student: the goal") << QList<qint64>(9, 1200) << QList<Step>{} << qint64(3000) << CategoryState::Unseen;
+    QTest::addRow("a very slow one: 6 s at most") << QList<qint64>(9, 9000) << QList<Step>{} << qint64(6000) << CategoryState::Unseen;
+    QTest::addRow("the median of the first nine alone")
+            << (QList<qint64>(9, 4000) << 1000 << 1000 << 1000 << 1000 << 1000 << 1000)
+            << QList<Step>{} << qint64(5000) << CategoryState::Unseen;
+    QTest::addRow("4.5 s is fluent at first and retires")
+            << slow << QList<Step>{ { true, 4500 }, { true, 4500 }, { true, 4500 } } << qint64(4700) << CategoryState::Mastered;
+    QTest::addRow("each fluent answer a step tighter")
+            << slow << QList<Step>{ { true, 4950 }, { true, 4850 } } << qint64(4800) << CategoryState::Learning;
+    QTest::addRow("beyond the tightened target breaks the run")
+            << slow << QList<Step>{ { true, 4950 }, { true, 4950 }, { true, 4850 } } << qint64(4800) << CategoryState::Learning;
+    QTest::addRow("a slow or wrong answer takes no step")
+            << slow << QList<Step>{ { true, 5200 }, { false, 1000 }, { true, 800, true } } << qint64(5000) << CategoryState::Learning;
+    QTest::addRow("down to the goal, no further")
+            << slow << QList<Step>(30, Step{ true, 2000 }) << qint64(3000) << CategoryState::Mastered;
+    // clang-format on
+}
+
+// A category's target starts a quarter above the student's early median at the level, capped,
+// and tightens a step with each fluent answer down to the goal; retiring counts against it.
+void tst_Mastery::targetStartsWhereTheStudentIs()
+{
+    QFETCH(QList<qint64>, early);
+    QFETCH(QList<Step>, steps);
+    QFETCH(qint64, target);
+    QFETCH(CategoryState, expected);
+    Mastery mastery;
+    constexpr int looked = 8;
+    for (qsizetype i = 0; i < early.size(); ++i)
+        mastery.record(answerOf(int(i % looked), { true, early[i] }));
+    for (const Step &step : steps)
+        mastery.record(answerOf(looked, step));
+    QCOMPARE(mastery.targetMillis(firstLevel, 0, looked), target);
+    QCOMPARE(mastery.figures(firstLevel, 0).categories[looked].targetMillis, target);
+    QCOMPARE(stateName(mastery.state(firstLevel, 0, looked)), stateName(expected));
+    // Another level starts from its own answers.
+    QCOMPARE(mastery.targetMillis(firstLevel + 1, 0, looked), MasteryRules{}.targetMillis);
 }
 
 void tst_Mastery::enforcedGap_data()
@@ -987,8 +1038,8 @@ void tst_Mastery::simulatedLearner_data()
 {
     using namespace learner;
     QTest::addColumn<int>("model");
-    // The scheduler's questions to mastery over the random order's, as measured now (1.067 and
-    // 1.009) with a little room: a change that makes the scheduler spend more fails.
+    // The scheduler's questions to mastery over the random order's, as measured now (0.982 and
+    // 1.011) with a little room: a change that makes the scheduler spend more fails.
     QTest::addColumn<double>("worstRatio");
     QTest::addColumn<bool>("forgets");
     QTest::addRow("ACT-R memory") << int(Model::Memory) << 1.075 << true;
@@ -1066,14 +1117,12 @@ void tst_Mastery::simulatedLearner()
 
     // The aim was a quarter fewer questions to mastery than the random order. Neither model
     // allows it to any order, and not for a fault of the scheduler:
-    // - Under the memory model every category's first showing is a guess, slower than the
-    //   target, so no order needs fewer than 4 x 9 = 36 questions; a quarter fewer than the
-    //   random order (about 57) leaves some 6 above that floor for nine categories, two weak.
-    //   And a criterion met in the session rewards massed practice, not spacing: a category
-    //   shown again soon is recalled, and fast. The massed order retires everything in the
-    //   fewest questions of the three and still misses the quarter by far; the scheduler's
-    //   enforced gap and growing spacing cost it a few percent more questions than the random
-    //   order, and buy the retention checked above.
+    // - Under the memory model a category's first showing is a guess, right one time in nine,
+    //   so that retiring it takes about four showings: some 35 questions for the nine, where a
+    //   quarter fewer than the random order (about 44) is 33. With the target starting where
+    //   these students start (about 5 s), the scheduler needs about as many questions as the
+    //   random order, and its enforced gap and growing spacing buy the retention checked
+    //   above; massed practice now needs the most, on fillers and checks of retired ones.
     // - Under the learning curve a category needs as many showings in any order (see the
     //   model), so every order needs the same number of questions in expectation.
     // The published comparisons speak of efficiency and retention on later tests, not of

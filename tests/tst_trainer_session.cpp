@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 using attitudes::Attitude;
 using attitudes::attitudeAt;
@@ -78,6 +80,8 @@ private slots:
     void sessionOnThePath();
     void levelLearntMidSession_data();
     void levelLearntMidSession();
+    void slowStudentMovesOn_data();
+    void slowStudentMovesOn();
     void lengthEndsTheSession_data();
     void lengthEndsTheSession();
     void summary_data();
@@ -368,6 +372,62 @@ void tst_TrainerSession::levelLearntMidSession()
         QCOMPARE(path.answers(goesOnAt, kind), int(answers.size() - learnt - 1));
         QVERIFY(path.answers(goesOnAt, kind) > 0);
     }
+}
+
+void tst_TrainerSession::slowStudentMovesOn_data()
+{
+    QTest::addColumn<qint64>("startTargetAtMost");
+    QTest::addColumn<bool>("reachesLevel2");
+    QTest::addRow("the target starts where the student is")
+            << MasteryRules{}.startTargetAtMost << true;
+    // The goal from the first answer on: the student of 4 s never moves on that day.
+    QTest::addRow("the goal from the start") << MasteryRules{}.targetMillis << false;
+}
+
+// A first-day student, slower than the goal: right nine times in ten, a median of 4 s at
+// first, 0.25 % faster with each answer (3.4 s after 60 answers, 3.0 s after 115), the times
+// spread by a factor of e^0.15 either way. Six sessions of 20 questions on the path, as the
+// window poses them: with the target starting where the student is, level 2 opens.
+void tst_TrainerSession::slowStudentMovesOn()
+{
+    QFETCH(qint64, startTargetAtMost);
+    QFETCH(bool, reachesLevel2);
+    constexpr int students = 20;
+    constexpr int sessions = 6;
+    int reached = 0;
+    for (int student = 0; student < students; ++student) {
+        MasteryRules rules;
+        rules.startTargetAtMost = startTargetAtMost;
+        Mastery path(rules, quint64(student));
+        std::mt19937_64 random(quint64(student) + 100);
+        std::normal_distribution<double> spread(0, 0.15);
+        FakeClock time;
+        int answered = 0;
+        for (int day = 0; day < sessions; ++day) {
+            Options options{ 20, Order::Adaptive, Mode::Practice, 0, quint32(student * 10 + day) };
+            options.level = path.learningLevel(0).value_or(firstLevel);
+            Session session(options, time.clock(), &path, time.clock());
+            while (session.next()) {
+                const double seconds =
+                        4.0 * std::pow(1 - 0.0025, answered) * std::exp(spread(random));
+                time.now += qint64(seconds * 1000);
+                const bool right = random() % 10 != 0;
+                const qint64 target =
+                        path.targetMillis(session.options().level, 0, session.current());
+                const Answer answer = session.answer(right ? attitudeAt(session.current())
+                                                           : wrongFor(session.current()));
+                // The answer keeps the target it was measured against, for the feedback.
+                QCOMPARE(answer.targetMillis, target);
+                ++answered;
+            }
+        }
+        reached += int(path.unlocked(firstLevel + 1, 0));
+    }
+    qInfo("%d of %d students reached level 2", reached, students);
+    if (reachesLevel2)
+        QVERIFY2(reached >= students * 9 / 10, qPrintable(QString::number(reached)));
+    else
+        QVERIFY2(reached <= students / 10, qPrintable(QString::number(reached)));
 }
 
 void tst_TrainerSession::lengthEndsTheSession_data()

@@ -60,6 +60,10 @@ int levelIndexOf(int level, int kind)
 MasteryRules sane(MasteryRules rules)
 {
     rules.targetMillis = std::max<qint64>(rules.targetMillis, 1);
+    rules.earlyAnswers = std::max(rules.earlyAnswers, 0);
+    rules.startTargetAtMost = std::max(rules.startTargetAtMost, rules.targetMillis);
+    rules.targetStepMillis = std::max<qint64>(rules.targetStepMillis, 0);
+    rules.startAboveMedian = std::clamp(rules.startAboveMedian, 0.0, 10.0);
     rules.retireAfter = std::max(rules.retireAfter, 1);
     rules.enforcedGap = std::clamp(rules.enforcedGap, 0, categoryCount - 2);
     rules.referenceShare = std::max(rules.referenceShare, 1e-3);
@@ -98,6 +102,24 @@ bool Mastery::retired(const Category &category) const
     return category.fluentRun >= m_rules.retireAfter;
 }
 
+qint64 Mastery::targetIn(const Level &level, const Category &category) const
+{
+    const std::optional<qint64> median = medianOf(level.early);
+    const qint64 start =
+            std::clamp(median ? qint64(std::llround(double(*median) * m_rules.startAboveMedian))
+                              : m_rules.targetMillis,
+                       m_rules.targetMillis, m_rules.startTargetAtMost);
+    return std::max(m_rules.targetMillis, start - category.fluent * m_rules.targetStepMillis);
+}
+
+qint64 Mastery::targetMillis(int level, int kind, int attitude) const
+{
+    if (!isOnPath(level, kind) || attitude < 0 || attitude >= categoryCount)
+        return m_rules.targetMillis;
+    const Level &at = levelAt(level, kind);
+    return targetIn(at, at.categories[size_t(attitude)]);
+}
+
 bool Mastery::record(const MasteryAnswer &answer)
 {
     if (!isOnPath(answer.level, answer.kind) || answer.attitude < 0
@@ -108,13 +130,18 @@ bool Mastery::record(const MasteryAnswer &answer)
     const bool wasRetired = retired(category);
 
     const bool right = answer.right && !answer.timedOut;
+    const qint64 target = targetIn(level, category);
+    if (!answer.timedOut && level.early.size() < m_rules.earlyAnswers)
+        level.early.append(answer.millis);
     ++category.answers;
+    category.right += int(right);
     category.lastAnswer = level.answers;
     category.lastRight = right;
     category.lastMillis = answer.millis;
     if (!answer.timedOut)
         category.millis.append(answer.millis);
-    const bool fluent = right && answer.millis <= m_rules.targetMillis;
+    const bool fluent = right && answer.millis <= target;
+    category.fluent += int(fluent);
     category.fluentRun = fluent ? std::min(category.fluentRun + 1, m_rules.retireAfter) : 0;
 
     if (!level.firstAnswerAt)
@@ -153,8 +180,11 @@ int Mastery::replay(const QList<MasteryAnswer> &answers)
 // Where ours differs, and why:
 // - A category is an attitude within a level and a kind of question; the scenes draw a new
 //   picture of it each time, as the paper drew a new exemplar of a genus.
-// - Retirement needs retireAfter right answers in a row, each within the target time (3 s):
-//   fluency, not only accuracy, is what the student pilot needs.
+// - Retirement needs retireAfter right answers in a row, each within the target time:
+//   fluency, not only accuracy, is what the student pilot needs. The target starts where the
+//   student is (the median of the level's first answers, 6 s at most) and tightens a step with
+//   each fluent answer to the level's goal (3 s): a first-day student slower than the goal
+//   moves on as they get faster, rather than never.
 // - r is a share of the target, so that changing the target keeps the balance (1.7 s at 3 s),
 //   and the time term has a floor: a right answer faster than r still comes back in the end,
 //   where the published log would turn the priority negative.
@@ -167,9 +197,9 @@ int Mastery::replay(const QList<MasteryAnswer> &answers)
 //   everything retired any category past the gap may come: a fluent student's priorities
 //   differ by little more than the order they were last answered in, and taking the highest
 //   strictly would pose the nine in the same cycle session after session.
-// Against simulated learners (tests/tst_mastery.cpp) this order needs a few percent more
-// questions than a random one to retire every category, and leaves more of it fluent after a
-// pause: spacing right answers out costs practice now and pays later.
+// Against simulated learners (tests/tst_mastery.cpp) this order needs about as many questions
+// as a random one to retire every category (from 2 % fewer to 1 % more), and leaves more of it
+// fluent after a pause: spacing right answers out pays later.
 double Mastery::priorityOf(const Level &level, const Category &category) const
 {
     if (retired(category))
@@ -323,6 +353,9 @@ LevelFigures Mastery::figures(int level, int kind) const
         shown.state = state(level, kind, attitude);
         shown.answers = category.answers;
         shown.medianMillis = medianOf(category.millis);
+        shown.right = category.right;
+        shown.fluentRun = category.fluentRun;
+        shown.targetMillis = targetIn(at, category);
         if (shown.state != CategoryState::Mastered)
             figures.left.append(attitude);
     }

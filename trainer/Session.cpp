@@ -236,6 +236,8 @@ Answer Session::record(std::optional<Attitude> answered, qint64 millis, std::opt
         m_reviewAnswers.append(result);
     } else {
         if (m_path) {
+            result.targetMillis =
+                    m_path->targetMillis(m_options.level, m_options.kind, result.asked);
             const bool wasLearnt = m_path->mastered(m_options.level, m_options.kind);
             m_path->record({ m_options.level, m_options.kind, result.asked, result.right(),
                              result.timedOut(), result.millis, m_wallClock() });

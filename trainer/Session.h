@@ -58,6 +58,8 @@ struct Answer
     Difference difference = Difference::None; // of the choice taken from the right one
     bool rollReversed = false; // the bank read the wrong way
     int level = firstLevel; // the path's level it was asked at
+    // The time it had to be within to count as fluent on the path; 0 off the path.
+    qint64 targetMillis = 0;
     // This answer learnt its level on the student's path; the session goes on at the next
     // one where there is one.
     bool learntLevel = false;

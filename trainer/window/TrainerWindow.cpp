@@ -580,7 +580,10 @@ void TrainerWindow::afterAnswer(const Answer &answer)
         nextQuestion();
         return;
     }
-    m_questionPage->showFeedback(answer, scoreText(), m_path.rules().targetMillis);
+    // The target the answer was measured against: on the path, where the student is now.
+    m_questionPage->showFeedback(answer, scoreText(),
+                                 answer.targetMillis > 0 ? answer.targetMillis
+                                                         : m_path.rules().targetMillis);
     if (answer.learntLevel)
         m_questionPage->showLevelLearnt(answer.level, m_session->options().level);
     drawAnswered(answer);
