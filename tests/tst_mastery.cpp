@@ -109,6 +109,81 @@ QList<MasteryAnswer> liveRun(Mastery &mastery, int count, quint64 seed)
     return answers;
 }
 
+// Guesses of the next category from the ones before it, as a student who knows the rules
+// (never within the enforced gap) might try them.
+enum class Guess : quint8 {
+    LongestAgo, // the one asked longest ago, or not at all lately
+    NineAgo, // the one asked nine questions ago: a fixed cycle of the nine
+    Recency, // how long ago the next one was asked, as most often so far
+    AfterLast, // what most often followed the last one so far
+    AfterLastTwo, // what most often followed the last two so far
+};
+constexpr Guess guesses[] = { Guess::LongestAgo, Guess::NineAgo, Guess::Recency, Guess::AfterLast,
+                              Guess::AfterLastTwo };
+constexpr int lookBack = 9;
+
+class Guesser
+{
+public:
+    explicit Guesser(int gap) : m_gap(std::max(gap, 1)) { }
+
+    // The guess from the last nine and what was learnt so far.
+    int guess(Guess how, const QList<int> &asked) const
+    {
+        const auto ago = [&asked](int category) {
+            for (int back = 1; back <= lookBack; ++back)
+                if (asked[asked.size() - back] == category)
+                    return back;
+            return lookBack + 1;
+        };
+        QList<int> allowed;
+        for (int category = 0; category < categoryCount; ++category)
+            if (ago(category) > m_gap)
+                allowed << category;
+        const auto mostOf = [&allowed](auto count) {
+            int best = allowed.first();
+            for (int category : allowed)
+                if (count(category) > count(best))
+                    best = category;
+            return best;
+        };
+        const int last = asked.last();
+        const int beforeLast = asked[asked.size() - 2];
+        switch (how) {
+        case Guess::LongestAgo:
+            return mostOf(ago);
+        case Guess::NineAgo:
+            return asked[asked.size() - lookBack];
+        case Guess::Recency:
+            return mostOf([&](int category) { return m_recency[size_t(ago(category))]; });
+        case Guess::AfterLast:
+            return mostOf([&](int category) { return m_after[size_t(last)][size_t(category)]; });
+        case Guess::AfterLastTwo:
+            return mostOf([&](int category) {
+                return m_afterTwo[size_t(beforeLast * categoryCount + last)][size_t(category)];
+            });
+        }
+        return -1;
+    }
+
+    // Learns what came after the last nine.
+    void learn(const QList<int> &asked, int next)
+    {
+        int back = 1;
+        while (back <= lookBack && asked[asked.size() - back] != next)
+            ++back;
+        ++m_recency[size_t(back)];
+        ++m_after[size_t(asked.last())][size_t(next)];
+        ++m_afterTwo[size_t(asked[asked.size() - 2] * categoryCount + asked.last())][size_t(next)];
+    }
+
+private:
+    int m_gap;
+    std::array<int, lookBack + 2> m_recency{};
+    std::array<std::array<int, categoryCount>, categoryCount> m_after{};
+    std::array<std::array<int, categoryCount>, categoryCount * categoryCount> m_afterTwo{};
+};
+
 } // namespace
 
 // Simulated learners, for comparing the scheduler with a random order: two models from the
@@ -352,6 +427,8 @@ class tst_Mastery : public QObject
 private slots:
     void retirement_data();
     void retirement();
+    void targetStartsWhereTheStudentIs_data();
+    void targetStartsWhereTheStudentIs();
     void enforcedGap_data();
     void enforcedGap();
     void priorities_data();
@@ -364,6 +441,10 @@ private slots:
     void replayIsFast();
     void pathFigures();
     void choicesFollowTheSeed();
+    void fluentOrderIsUnpredictable_data();
+    void fluentOrderIsUnpredictable();
+    void weakCategoryComesMoreOften_data();
+    void weakCategoryComesMoreOften();
     void simulatedLearner_data();
     void simulatedLearner();
 };
@@ -428,6 +509,55 @@ void tst_Mastery::retirement()
     // The same category in another level or kind is untouched.
     QCOMPARE(mastery.state(firstLevel + 1, 0, asked), CategoryState::Unseen);
     QCOMPARE(mastery.state(firstLevel, 1, asked), CategoryState::Unseen);
+}
+
+void tst_Mastery::targetStartsWhereTheStudentIs_data()
+{
+    QTest::addColumn<QList<qint64>>("early"); // right answers on other categories first
+    QTest::addColumn<QList<Step>>("steps"); // then these on the category looked at
+    QTest::addColumn<qint64>("target"); // its target after them
+    QTest::addColumn<CategoryState>("expected");
+    const QList<qint64> slow(9, 4000);
+    // clang-format off
+    QTest::addRow("nothing answered: the goal") << QList<qint64>{} << QList<Step>{} << qint64(3000) << CategoryState::Unseen;
+    QTest::addRow("a student of 4 s: 5 s") << slow << QList<Step>{} << qint64(5000) << CategoryState::Unseen;
+    QTest::addRow("a fast student: the goal") << QList<qint64>(9, 1200) << QList<Step>{} << qint64(3000) << CategoryState::Unseen;
+    QTest::addRow("a very slow one: 6 s at most") << QList<qint64>(9, 9000) << QList<Step>{} << qint64(6000) << CategoryState::Unseen;
+    QTest::addRow("the median of the first nine alone")
+            << (QList<qint64>(9, 4000) << 1000 << 1000 << 1000 << 1000 << 1000 << 1000)
+            << QList<Step>{} << qint64(5000) << CategoryState::Unseen;
+    QTest::addRow("4.5 s is fluent at first and retires")
+            << slow << QList<Step>{ { true, 4500 }, { true, 4500 }, { true, 4500 } } << qint64(4700) << CategoryState::Mastered;
+    QTest::addRow("each fluent answer a step tighter")
+            << slow << QList<Step>{ { true, 4950 }, { true, 4850 } } << qint64(4800) << CategoryState::Learning;
+    QTest::addRow("beyond the tightened target breaks the run")
+            << slow << QList<Step>{ { true, 4950 }, { true, 4950 }, { true, 4850 } } << qint64(4800) << CategoryState::Learning;
+    QTest::addRow("a slow or wrong answer takes no step")
+            << slow << QList<Step>{ { true, 5200 }, { false, 1000 }, { true, 800, true } } << qint64(5000) << CategoryState::Learning;
+    QTest::addRow("down to the goal, no further")
+            << slow << QList<Step>(30, Step{ true, 2000 }) << qint64(3000) << CategoryState::Mastered;
+    // clang-format on
+}
+
+// A category's target starts a quarter above the student's early median at the level, capped,
+// and tightens a step with each fluent answer down to the goal; retiring counts against it.
+void tst_Mastery::targetStartsWhereTheStudentIs()
+{
+    QFETCH(QList<qint64>, early);
+    QFETCH(QList<Step>, steps);
+    QFETCH(qint64, target);
+    QFETCH(CategoryState, expected);
+    Mastery mastery;
+    constexpr int looked = 8;
+    for (qsizetype i = 0; i < early.size(); ++i)
+        mastery.record(answerOf(int(i % looked), { true, early[i] }));
+    for (const Step &step : steps)
+        mastery.record(answerOf(looked, step));
+    QCOMPARE(mastery.targetMillis(firstLevel, 0, looked), target);
+    QCOMPARE(mastery.figures(firstLevel, 0).categories[looked].targetMillis, target);
+    QCOMPARE(stateName(mastery.state(firstLevel, 0, looked)), stateName(expected));
+    // Another level starts from its own answers.
+    QCOMPARE(mastery.targetMillis(firstLevel + 1, 0, looked), MasteryRules{}.targetMillis);
 }
 
 void tst_Mastery::enforcedGap_data()
@@ -560,15 +690,28 @@ void tst_Mastery::retiredCategoriesAreChecked()
     qint64 at = someEpoch;
     masterLevel(mastery, firstLevel, 0, at);
     QVERIFY(mastery.figures(firstLevel, 0).left.isEmpty());
-    // All retired: every question checks one, the one retired longest ago first.
-    QList<int> checks;
-    for (int i = 0; i < 3 * categoryCount; ++i) {
-        checks << mastery.next(firstLevel, 0);
-        mastery.record(answerOf(checks.last(), { true, 1000 }));
-    }
+    // All retired: every question checks one, any past the gap by chance, so that the order
+    // is the seed's and not the order they were learnt in; within five rounds each comes.
+    bool allRetired = true;
+    const auto checksOf = [&at, &allRetired](Mastery &path) {
+        QList<int> checks;
+        for (int i = 0; i < 5 * categoryCount; ++i) {
+            checks << path.next(firstLevel, 0);
+            allRetired = allRetired
+                    && path.state(firstLevel, 0, checks.last()) == CategoryState::Mastered;
+            path.record(answerOf(checks.last(), { true, 1000 }, firstLevel, 0, at));
+            at += questionEvery;
+        }
+        return checks;
+    };
+    Mastery other({}, 12);
+    masterLevel(other, firstLevel, 0, at);
+    const QList<int> checks = checksOf(mastery);
     for (int attitude = 0; attitude < categoryCount; ++attitude)
-        QCOMPARE(checks.count(attitude), 3);
-    QCOMPARE(checks.mid(0, categoryCount), (QList<int>{ 0, 1, 2, 3, 4, 5, 6, 7, 8 }));
+        QVERIFY2(checks.count(attitude) > 0, qPrintable(QString::number(attitude)));
+    QVERIFY(checks.mid(0, categoryCount) != (QList<int>{ 0, 1, 2, 3, 4, 5, 6, 7, 8 }));
+    QVERIFY(checksOf(other) != checks);
+    QVERIFY(allRetired);
 
     // A missed check un-retires the category and it comes back to be learnt.
     mastery.record(answerOf(5, { false, 1000 }));
@@ -771,12 +914,132 @@ void tst_Mastery::choicesFollowTheSeed()
     QCOMPARE(sequences.size(), 4);
 }
 
+void tst_Mastery::fluentOrderIsUnpredictable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("retired"); // all nine retired first, or none ever
+    QTest::addColumn<double>("nearPriority");
+    QTest::addColumn<bool>("predictable");
+    const double near = MasteryRules{}.nearPriority;
+    for (int kind = 0; kind < kindCount; ++kind) {
+        QTest::addRow("kind %d, learning", kind) << kind << false << near << false;
+        QTest::addRow("kind %d, all retired", kind) << kind << true << near << false;
+    }
+    // Ties taken strictly: the fluent student's cycle, which the guesses must see.
+    QTest::addRow("kind 0, learning, strict ties") << 0 << false << 0.0 << true;
+}
+
+// A fluent student (every answer right, in 0.8 to 1.7 s) on a level still being learnt or on
+// one learnt already: no guess from the last nine questions names the next one more often
+// than chance, one in the seven categories the rules allow (never one of the last two).
+// 20 runs of 1,000 questions, the first nine of each left out (the unseen come first, by
+// rule): of 19,820 guesses chance gets 2,831 right, with a standard deviation of 49; a guess
+// more than 3.29 of them above (2,994) fails, which chance does once in 2,000 runs. And two
+// seeds give two orders.
+void tst_Mastery::fluentOrderIsUnpredictable()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, retired);
+    QFETCH(double, nearPriority);
+    QFETCH(bool, predictable);
+    constexpr int runs = 20;
+    constexpr int questions = 1000;
+    MasteryRules rules;
+    rules.nearPriority = nearPriority;
+    if (!retired)
+        rules.retireAfter = questions; // nothing retires: the fluent ties alone
+    const int allowed = categoryCount - std::max(rules.enforcedGap, 1);
+    std::array<int, std::size(guesses)> hits{};
+    int guessed = 0;
+    QSet<QList<int>> orders;
+    for (int run = 0; run < runs; ++run) {
+        const quint64 seed = quint64(run * kindCount + kind) + 1;
+        Mastery mastery(rules, seed);
+        qint64 at = someEpoch;
+        if (retired)
+            masterLevel(mastery, firstLevel, kind, at);
+        std::mt19937_64 random(seed);
+        std::uniform_int_distribution<qint64> millis(800, 1700);
+        Guesser guesser(rules.enforcedGap);
+        QList<int> asked;
+        for (int i = 0; i < questions; ++i) {
+            const int next = mastery.next(firstLevel, kind);
+            if (i >= lookBack) {
+                for (size_t how = 0; how < std::size(guesses); ++how)
+                    hits[how] += int(guesser.guess(guesses[how], asked) == next);
+                guesser.learn(asked, next);
+                ++guessed;
+            }
+            asked << next;
+            mastery.record(answerOf(next, { true, millis(random) }, firstLevel, kind, at));
+            at += questionEvery;
+        }
+        orders.insert(asked);
+    }
+    const double chance = double(guessed) / allowed;
+    const double bound = chance + 3.29 * std::sqrt(guessed * (1.0 / allowed) * (1 - 1.0 / allowed));
+    int best = 0;
+    for (size_t how = 0; how < std::size(guesses); ++how) {
+        qInfo("guess %d: %d of %d right (chance %.0f, at most %.0f)", int(how), hits[how], guessed,
+              chance, bound);
+        best = std::max(best, hits[how]);
+    }
+    QCOMPARE(best > bound, predictable);
+    if (!predictable)
+        QCOMPARE(orders.size(), runs);
+}
+
+void tst_Mastery::weakCategoryComesMoreOften_data()
+{
+    QTest::addColumn<int>("retireAfter");
+    QTest::addRow("fluent ones retire") << MasteryRules{}.retireAfter;
+    QTest::addRow("nothing retires") << 1000;
+}
+
+// With the ties broken by chance, a category missed three times in four still comes more often
+// than any answered right and fast, and half again as often as they do on average at least.
+void tst_Mastery::weakCategoryComesMoreOften()
+{
+    QFETCH(int, retireAfter);
+    MasteryRules rules;
+    rules.retireAfter = retireAfter;
+    constexpr int weak = 4;
+    for (quint64 seed : { 1u, 2u, 3u }) {
+        Mastery mastery(rules, seed);
+        std::mt19937_64 random(seed);
+        std::array<int, categoryCount> posed{};
+        for (int i = 0; i < 300; ++i) {
+            const int next = mastery.next(firstLevel, 0);
+            ++posed[size_t(next)];
+            const bool right = next != weak || random() % 4 == 0;
+            mastery.record(answerOf(next, { right, qint64(800 + random() % 900) }));
+        }
+        int fluent = 0;
+        for (int category = 0; category < categoryCount; ++category)
+            if (category != weak) {
+                QVERIFY2(posed[weak] > posed[size_t(category)],
+                         qPrintable(QStringLiteral("seed %1: the weak one %2 times, %3 %4 times")
+                                            .arg(seed)
+                                            .arg(posed[weak])
+                                            .arg(category)
+                                            .arg(posed[size_t(category)])));
+                fluent += posed[size_t(category)];
+            }
+        // Half again as often as a fluent one on average, at least.
+        QVERIFY2(2 * (categoryCount - 1) * posed[weak] > 3 * fluent,
+                 qPrintable(QStringLiteral("seed %1: the weak one %2 times, the others %3")
+                                    .arg(seed)
+                                    .arg(posed[weak])
+                                    .arg(fluent)));
+    }
+}
+
 void tst_Mastery::simulatedLearner_data()
 {
     using namespace learner;
     QTest::addColumn<int>("model");
-    // The scheduler's questions to mastery over the random order's, as measured now (1.060 and
-    // 1.001) with a little room: a change that makes the scheduler spend more fails.
+    // The scheduler's questions to mastery over the random order's, as measured now (0.982 and
+    // 1.011) with a little room: a change that makes the scheduler spend more fails.
     QTest::addColumn<double>("worstRatio");
     QTest::addColumn<bool>("forgets");
     QTest::addRow("ACT-R memory") << int(Model::Memory) << 1.075 << true;
@@ -854,14 +1117,12 @@ void tst_Mastery::simulatedLearner()
 
     // The aim was a quarter fewer questions to mastery than the random order. Neither model
     // allows it to any order, and not for a fault of the scheduler:
-    // - Under the memory model every category's first showing is a guess, slower than the
-    //   target, so no order needs fewer than 4 x 9 = 36 questions; a quarter fewer than the
-    //   random order (about 57) leaves some 6 above that floor for nine categories, two weak.
-    //   And a criterion met in the session rewards massed practice, not spacing: a category
-    //   shown again soon is recalled, and fast. The massed order retires everything in the
-    //   fewest questions of the three and still misses the quarter by far; the scheduler's
-    //   enforced gap and growing spacing cost it a few percent more questions than the random
-    //   order, and buy the retention checked above.
+    // - Under the memory model a category's first showing is a guess, right one time in nine,
+    //   so that retiring it takes about four showings: some 35 questions for the nine, where a
+    //   quarter fewer than the random order (about 44) is 33. With the target starting where
+    //   these students start (about 5 s), the scheduler needs about as many questions as the
+    //   random order, and its enforced gap and growing spacing buy the retention checked
+    //   above; massed practice now needs the most, on fillers and checks of retired ones.
     // - Under the learning curve a category needs as many showings in any order (see the
     //   model), so every order needs the same number of questions in expectation.
     // The published comparisons speak of efficiency and retention on later tests, not of

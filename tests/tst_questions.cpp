@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "Questions.h"
+#include "Session.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
@@ -64,6 +66,126 @@ QString shownBy(QuestionKind kind, const Choice &choice)
     return shown;
 }
 
+// A test-wise student: sees the four choices (their attitudes and how their headings lie to
+// each other) but never the picture they answer, and learns from each verdict which pattern
+// tends to be the right one. Each lens describes a choice by what sets it apart in its set;
+// the student takes the choice whose description was right most often so far.
+enum class Lens : quint8 {
+    WholeSet, // the choice's attitude and every other choice as seen from it: all there is
+    Counts, // its mirrored banks, reversed pitches, copies at other headings, shared headings
+    OddOneOut, // whether its attitude, heading, pitch or bank is the only one of its kind
+    Place, // where it stands
+};
+
+QString headingFrom(const Choice &from, const Choice &to)
+{
+    return QString::number(((to.headingOffsetDegrees - from.headingOffsetDegrees) % 360 + 360)
+                           % 360);
+}
+
+QString describe(Lens lens, const QList<Choice> &choices, int place)
+{
+    const Choice &self = choices.at(place);
+    const auto others = [&](auto test) {
+        int count = 0;
+        for (int other = 0; other < choices.size(); ++other)
+            count += other != place && test(choices.at(other));
+        return count;
+    };
+    switch (lens) {
+    case Lens::WholeSet: {
+        QStringList seen;
+        for (int other = 0; other < choices.size(); ++other)
+            if (other != place)
+                seen << attitudes::codeOf(choices.at(other).attitude) + QLatin1Char('@')
+                                + headingFrom(self, choices.at(other));
+        seen.sort();
+        return attitudes::codeOf(self.attitude) + QLatin1Char(':') + seen.join(QLatin1Char(' '));
+    }
+    case Lens::Counts: {
+        const auto is = [&](Difference difference) {
+            return [&self, difference](const Choice &other) {
+                return differenceOf(self.attitude, other.attitude,
+                                    other.headingOffsetDegrees - self.headingOffsetDegrees)
+                        == difference;
+            };
+        };
+        const int sameHeading = others([&](const Choice &other) {
+            return other.headingOffsetDegrees == self.headingOffsetDegrees;
+        });
+        return QStringLiteral("m%1 r%2 t%3 o%4 h%5")
+                .arg(others(is(Difference::MirroredBank)))
+                .arg(others(is(Difference::ReversedPitch)))
+                .arg(others(is(Difference::TurnedHeading)))
+                .arg(others(is(Difference::OtherAttitude)))
+                .arg(sameHeading);
+    }
+    case Lens::OddOneOut: {
+        const int attitude = others([&](const Choice &o) { return o.attitude == self.attitude; });
+        const int heading = others([&](const Choice &o) {
+            return o.headingOffsetDegrees == self.headingOffsetDegrees;
+        });
+        const int pitch =
+                others([&](const Choice &o) { return o.attitude.pitch == self.attitude.pitch; });
+        const int bank =
+                others([&](const Choice &o) { return o.attitude.bank == self.attitude.bank; });
+        return QStringLiteral("a%1 h%2 p%3 b%4 level%5%6")
+                .arg(attitude == 0)
+                .arg(heading == 0)
+                .arg(pitch == 0)
+                .arg(bank == 0)
+                .arg(self.attitude.pitch == Pitch::Level)
+                .arg(self.attitude.bank == Bank::WingsLevel);
+    }
+    case Lens::Place:
+        return QString::number(place);
+    }
+    return {};
+}
+
+class TestWiseStudent
+{
+public:
+    explicit TestWiseStudent(Lens lens) : m_lens(lens) { }
+
+    // The place it takes, then learns the verdict: which place was right.
+    bool play(const QList<Choice> &choices, int right)
+    {
+        int taken = 0;
+        double best = -1;
+        for (int place = 0; place < choices.size(); ++place) {
+            const Tally tally = m_seen.value(describe(m_lens, choices, place));
+            // Laplace's rule: an unseen description counts as right half the time.
+            const double rate = (tally.right + 1.0) / (tally.shown + 2.0);
+            if (rate > best) {
+                best = rate;
+                taken = place;
+            }
+        }
+        for (int place = 0; place < choices.size(); ++place) {
+            Tally &tally = m_seen[describe(m_lens, choices, place)];
+            ++tally.shown;
+            tally.right += place == right;
+        }
+        return taken == right;
+    }
+
+private:
+    struct Tally
+    {
+        int shown = 0;
+        int right = 0;
+    };
+    Lens m_lens;
+    QHash<QString, Tally> m_seen;
+};
+
+constexpr std::array<Lens, 4> lenses{ Lens::WholeSet, Lens::Counts, Lens::OddOneOut, Lens::Place };
+constexpr int testWiseQuestions = 10000;
+// Chance is a quarter; over 10,000 questions the share right has a standard deviation of
+// 0.43 points, and exceeds 25 % + 3.29 of them (26.4 %) by chance once in 2,000 runs.
+constexpr double chanceAtMost = 0.25 + 3.29 * 0.00433;
+
 } // namespace
 
 class tst_Questions : public QObject
@@ -79,6 +201,10 @@ private slots:
     void rightPlaceIsUniform();
     void everyDistractorOccurs_data();
     void everyDistractorOccurs();
+    void testWiseStudentScoresChance_data();
+    void testWiseStudentScoresChance();
+    void testWiseStudentSeesAGiveaway_data();
+    void testWiseStudentSeesAGiveaway();
     void posedAgainFromItsSeed();
     void gradeChoice_data();
     void gradeChoice();
@@ -252,8 +378,8 @@ void tst_Questions::everyDistractorOccurs_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addRow("instruments to view")
             << QuestionKind::InstrumentsToView
-            << QStringList{ "mirrored bank", "reversed pitch", "heading +90", "heading +180",
-                            "heading +270" };
+            << QStringList{ "mirrored bank", "reversed pitch", "heading +90",
+                            "heading +180",  "heading +270",   "other attitude" };
     QTest::addRow("view to instrument")
             << QuestionKind::ViewToInstrument
             << QStringList{ "mirrored bank", "reversed pitch", "other attitude" };
@@ -287,6 +413,99 @@ void tst_Questions::everyDistractorOccurs()
                 }
             }
     QCOMPARE(seen, QSet<QString>(expected.begin(), expected.end()));
+}
+
+void tst_Questions::testWiseStudentScoresChance_data()
+{
+    QTest::addColumn<QuestionKind>("kind");
+    QTest::addColumn<int>("level");
+    for (QuestionKind kind : { QuestionKind::InstrumentsToView, QuestionKind::ViewToInstrument })
+        for (int level = firstLevel; level < firstLevel + levelCount; ++level)
+            QTest::addRow("%s, level %d", qPrintable(codeOf(kind)), level) << kind << level;
+}
+
+// A session's questions, 10,000 of them, played by test-wise students who never see the
+// picture: none of them does better than chance.
+void tst_Questions::testWiseStudentScoresChance()
+{
+    QFETCH(QuestionKind, kind);
+    QFETCH(int, level);
+    Options options;
+    options.kind = int(kind);
+    options.level = level;
+    options.length = 0;
+    options.seed = quint32(1000 * level + int(kind));
+    Session session(options, [] { return qint64(0); });
+    std::array<TestWiseStudent, lenses.size()> students{ TestWiseStudent(lenses[0]),
+                                                         TestWiseStudent(lenses[1]),
+                                                         TestWiseStudent(lenses[2]),
+                                                         TestWiseStudent(lenses[3]) };
+    std::array<int, lenses.size()> right{};
+    for (int i = 0; i < testWiseQuestions; ++i) {
+        QVERIFY(session.next());
+        const Question &question = session.question();
+        for (size_t lens = 0; lens < lenses.size(); ++lens)
+            right[lens] += students[lens].play(question.choices, question.rightChoice);
+        session.answerChoice(question.rightChoice);
+    }
+    for (size_t lens = 0; lens < lenses.size(); ++lens)
+        QVERIFY2(double(right[lens]) / testWiseQuestions <= chanceAtMost,
+                 qPrintable(QStringLiteral("lens %1: %2 of %3 right")
+                                    .arg(lens)
+                                    .arg(right[lens])
+                                    .arg(testWiseQuestions)));
+}
+
+void tst_Questions::testWiseStudentSeesAGiveaway_data()
+{
+    QTest::addColumn<QuestionKind>("kind");
+    QTest::addColumn<int>("lens");
+    QTest::addRow("view to instrument, the whole set")
+            << QuestionKind::ViewToInstrument << int(Lens::WholeSet);
+    QTest::addRow("view to instrument, counts")
+            << QuestionKind::ViewToInstrument << int(Lens::Counts);
+    QTest::addRow("instruments to view, the whole set")
+            << QuestionKind::InstrumentsToView << int(Lens::WholeSet);
+    QTest::addRow("instruments to view, odd one out")
+            << QuestionKind::InstrumentsToView << int(Lens::OddOneOut);
+}
+
+// The students are sharp enough to fail a draw that gives the answer away: one that always
+// offers the right one's mirrored bank and its reversed pitch (or, among outside pictures,
+// the right one at other headings), as a plain draw of distractors would.
+void tst_Questions::testWiseStudentSeesAGiveaway()
+{
+    QFETCH(QuestionKind, kind);
+    QFETCH(int, lens);
+    SplitMix64 draw(5);
+    TestWiseStudent student{ Lens(lens) };
+    int right = 0;
+    for (int i = 0; i < testWiseQuestions; ++i) {
+        const Attitude asked = attitudes::attitudeAt(int(draw.below(attitudes::attitudeCount)));
+        QList<Choice> choices{ { asked, 0, Difference::None } };
+        const auto offer = [&](Attitude shown, int offset) {
+            const Choice choice{ shown, offset, differenceOf(asked, shown, offset) };
+            if (!choices.contains(choice) && choices.size() < choiceCount)
+                choices.append(choice);
+        };
+        offer({ asked.pitch, Bank(2 - int(asked.bank)) }, 0);
+        if (kind == QuestionKind::ViewToInstrument)
+            offer({ Pitch(2 - int(asked.pitch)), asked.bank }, 0);
+        else
+            offer(asked, headingOffsets[draw.below(3)]);
+        while (choices.size() < choiceCount) {
+            if (kind == QuestionKind::ViewToInstrument)
+                offer(attitudes::attitudeAt(int(draw.below(attitudes::attitudeCount))), 0);
+            else
+                offer(asked, headingOffsets[draw.below(3)]);
+        }
+        for (qsizetype place = choices.size() - 1; place > 0; --place)
+            choices.swapItemsAt(place, draw.below(quint32(place + 1)));
+        const qsizetype at = choices.indexOf(Choice{ asked, 0, Difference::None });
+        right += student.play(choices, int(at));
+    }
+    QVERIFY2(double(right) / testWiseQuestions > 0.4,
+             qPrintable(QStringLiteral("%1 of %2 right").arg(right).arg(testWiseQuestions)));
 }
 
 // The kind, the attitude and the seed pose the same question again; another seed another.

@@ -7,6 +7,10 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 using attitudes::Attitude;
 using attitudes::attitudeAt;
 using attitudes::Bank;
@@ -74,6 +78,10 @@ private slots:
     void adaptiveBringsBackSlow();
     void adaptiveFollowsTheSeed();
     void sessionOnThePath();
+    void levelLearntMidSession_data();
+    void levelLearntMidSession();
+    void slowStudentMovesOn_data();
+    void slowStudentMovesOn();
     void lengthEndsTheSession_data();
     void lengthEndsTheSession();
     void summary_data();
@@ -264,11 +272,12 @@ void tst_TrainerSession::sessionOnThePath()
     // The review's answers stay out of the path.
     QVERIFY(session.next());
     session.answer(wrongFor(session.current()));
-    const int answered = path.answers(level, kind);
+    const int now = session.options().level;
+    const int answered = path.answers(now, kind);
     session.startReview();
     while (session.next())
         session.answer(attitudeAt(session.current()));
-    QCOMPARE(path.answers(level, kind), answered);
+    QCOMPARE(path.answers(now, kind), answered);
 
     // A fresh session given the path keeps it up to date too.
     Session fresh({ 3, Order::Fresh, Mode::Practice, 0, 1 }, time.clock(), &path, wall.clock());
@@ -285,6 +294,140 @@ void tst_TrainerSession::sessionOnThePath()
     QCOMPARE(offPath.options().level, firstLevel);
     QCOMPARE(offPath.options().kind, 0);
     QVERIFY(offPath.next());
+}
+
+void tst_TrainerSession::levelLearntMidSession_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<Order>("order");
+    QTest::addColumn<bool>("onThePath"); // the student's path, or one of the session's own
+    QTest::addColumn<bool>("learntBefore");
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<int>("goesOnAt");
+    // Questions: too few to learn a second level after the first.
+    QTest::addColumn<int>("length");
+    // clang-format off
+    QTest::addRow("level 1, on to level 2") << 1 << Order::Adaptive << true << false << true << 2 << 20;
+    QTest::addRow("level 4, on to level 5") << 4 << Order::Adaptive << true << false << true << 5 << 20;
+    QTest::addRow("the last level stays") << 5 << Order::Adaptive << true << false << true << 5 << 20;
+    QTest::addRow("learnt before: nothing new") << 2 << Order::Adaptive << true << true << false << 2 << 20;
+    QTest::addRow("a fresh order keeps its level") << 1 << Order::Fresh << true << false << true << 1 << 60;
+    QTest::addRow("a path of the session's own") << 1 << Order::Adaptive << false << false << false << 1 << 60;
+    // clang-format on
+}
+
+// A fluent student learns a level in the middle of a session: the answer that learns it says
+// so, and the rest of the session is asked, scheduled and recorded at the next level.
+void tst_TrainerSession::levelLearntMidSession()
+{
+    QFETCH(int, level);
+    QFETCH(Order, order);
+    QFETCH(bool, onThePath);
+    QFETCH(bool, learntBefore);
+    QFETCH(bool, told);
+    QFETCH(int, goesOnAt);
+    QFETCH(int, length);
+    constexpr int kind = 2;
+    Mastery path({}, 5);
+    // All but one attitude learnt already (or all of them).
+    constexpr int notYet = 3;
+    for (int round = 0; round < MasteryRules{}.retireAfter; ++round)
+        for (int attitude = 0; attitude < attitudes::attitudeCount; ++attitude)
+            if (learntBefore || attitude != notYet)
+                path.record({ level, kind, attitude, true, false, 1000, 0 });
+    QCOMPARE(path.mastered(level, kind), learntBefore);
+
+    FakeClock time;
+    Options options{ length, order, Mode::Practice, 0, 9 };
+    options.level = level;
+    options.kind = kind;
+    std::optional<Session> session;
+    if (onThePath)
+        session.emplace(options, time.clock(), &path, time.clock());
+    else
+        session.emplace(options, time.clock());
+    QList<Answer> answers;
+    while (session->next()) {
+        time.now += 1200;
+        answers << session->answerChoice(session->question().rightChoice);
+    }
+    QCOMPARE(answers.size(), length);
+    const qsizetype learnt = std::find_if(answers.begin(), answers.end(),
+                                          [](const Answer &answer) { return answer.learntLevel; })
+            - answers.begin();
+    QCOMPARE(learnt < answers.size(), told);
+    QCOMPARE(std::count_if(answers.begin(), answers.end(),
+                           [](const Answer &answer) { return answer.learntLevel; }),
+             qsizetype(told ? 1 : 0));
+    if (told) {
+        // The one left, learnt with its third fluent answer.
+        QCOMPARE(answers[learnt].asked, notYet);
+        QVERIFY(path.mastered(level, kind));
+    }
+    QCOMPARE(session->options().level, goesOnAt);
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        QCOMPARE(answers[i].level, i <= learnt ? level : goesOnAt);
+    if (onThePath && goesOnAt != level) {
+        // Every answer after the one that learnt the level went into the next one.
+        QCOMPARE(path.answers(goesOnAt, kind), int(answers.size() - learnt - 1));
+        QVERIFY(path.answers(goesOnAt, kind) > 0);
+    }
+}
+
+void tst_TrainerSession::slowStudentMovesOn_data()
+{
+    QTest::addColumn<qint64>("startTargetAtMost");
+    QTest::addColumn<bool>("reachesLevel2");
+    QTest::addRow("the target starts where the student is")
+            << MasteryRules{}.startTargetAtMost << true;
+    // The goal from the first answer on: the student of 4 s never moves on that day.
+    QTest::addRow("the goal from the start") << MasteryRules{}.targetMillis << false;
+}
+
+// A first-day student, slower than the goal: right nine times in ten, a median of 4 s at
+// first, 0.25 % faster with each answer (3.4 s after 60 answers, 3.0 s after 115), the times
+// spread by a factor of e^0.15 either way. Six sessions of 20 questions on the path, as the
+// window poses them: with the target starting where the student is, level 2 opens.
+void tst_TrainerSession::slowStudentMovesOn()
+{
+    QFETCH(qint64, startTargetAtMost);
+    QFETCH(bool, reachesLevel2);
+    constexpr int students = 20;
+    constexpr int sessions = 6;
+    int reached = 0;
+    for (int student = 0; student < students; ++student) {
+        MasteryRules rules;
+        rules.startTargetAtMost = startTargetAtMost;
+        Mastery path(rules, quint64(student));
+        std::mt19937_64 random(quint64(student) + 100);
+        std::normal_distribution<double> spread(0, 0.15);
+        FakeClock time;
+        int answered = 0;
+        for (int day = 0; day < sessions; ++day) {
+            Options options{ 20, Order::Adaptive, Mode::Practice, 0, quint32(student * 10 + day) };
+            options.level = path.learningLevel(0).value_or(firstLevel);
+            Session session(options, time.clock(), &path, time.clock());
+            while (session.next()) {
+                const double seconds =
+                        4.0 * std::pow(1 - 0.0025, answered) * std::exp(spread(random));
+                time.now += qint64(seconds * 1000);
+                const bool right = random() % 10 != 0;
+                const qint64 target =
+                        path.targetMillis(session.options().level, 0, session.current());
+                const Answer answer = session.answer(right ? attitudeAt(session.current())
+                                                           : wrongFor(session.current()));
+                // The answer keeps the target it was measured against, for the feedback.
+                QCOMPARE(answer.targetMillis, target);
+                ++answered;
+            }
+        }
+        reached += int(path.unlocked(firstLevel + 1, 0));
+    }
+    qInfo("%d of %d students reached level 2", reached, students);
+    if (reachesLevel2)
+        QVERIFY2(reached >= students * 9 / 10, qPrintable(QString::number(reached)));
+    else
+        QVERIFY2(reached <= students / 10, qPrintable(QString::number(reached)));
 }
 
 void tst_TrainerSession::lengthEndsTheSession_data()
@@ -558,27 +701,32 @@ void tst_TrainerSession::choiceIsRightOrWrongWhole()
     Options options;
     options.kind = int(QuestionKind::InstrumentsToView);
     options.order = Order::Fixed; // NUTL first: banked, pitched
-    Session session(options, time.clock());
-    QVERIFY(session.next());
-    const Question question = session.question();
+    // Not every question offers every kind of choice: the first seed whose first one does.
+    std::optional<Session> session;
+    Question question;
     int place = -1;
-    for (int i = 0; i < question.choices.size(); ++i)
-        if (question.choices[i].difference == Difference(difference))
-            place = i;
-    QVERIFY2(place >= 0, "the question offers that choice");
+    for (options.seed = 0; options.seed < 50 && place < 0; ++options.seed) {
+        session.emplace(options, time.clock());
+        QVERIFY(session->next());
+        question = session->question();
+        for (int i = 0; i < question.choices.size(); ++i)
+            if (question.choices[i].difference == Difference(difference))
+                place = i;
+    }
+    QVERIFY2(place >= 0, "a question offers that choice");
     time.now += 2000;
-    const Answer answer = session.answerChoice(place);
+    const Answer answer = session->answerChoice(place);
     QCOMPARE(answer.chosen, std::optional<int>(place));
     QCOMPARE(answer.right(), right);
     QCOMPARE(answer.rollReversed, reversed);
     QCOMPARE(answer.kind, QuestionKind::InstrumentsToView);
     QCOMPARE(answer.seed, question.seed);
     QCOMPARE(answer.millis, 2000);
-    const Summary summary = session.summary();
+    const Summary summary = session->summary();
     QVERIFY(summary.choices);
     QCOMPARE(summary.allRight, right ? 1 : 0);
     QCOMPARE(summary.rollReversals, reversed ? 1 : 0);
-    QCOMPARE(session.missed(), right ? QList<int>{} : QList<int>{ 0 });
+    QCOMPARE(session->missed(), right ? QList<int>{} : QList<int>{ 0 });
 }
 
 void tst_TrainerSession::rollReversalsCounted()

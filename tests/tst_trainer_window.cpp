@@ -930,8 +930,8 @@ void tst_TrainerWindow::pathGoesOnFromTheFirstPage()
     // default button goes on.
     QVERIFY(child<QWidget>("continue")->isVisible());
     QVERIFY(child<QWidget>("pathIntro")->isVisible());
-    QVERIFY2(child<QPushButton>("continue")->text().startsWith("&Continue: level 1, "),
-             qPrintable(child<QPushButton>("continue")->text()));
+    // The level alone: the first question's attitude is not named before it is asked.
+    QCOMPARE(child<QPushButton>("continue")->text(), "&Continue: level 1");
     QCOMPARE(text("nextStep"), "Level 1: all nine attitudes to learn.");
     saveShot("trainer-path-first-run");
     QTest::keyClick(m_window.get(), Qt::Key_Return);
@@ -943,17 +943,27 @@ void tst_TrainerWindow::pathGoesOnFromTheFirstPage()
             QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
             QTest::keyClick(m_window.get(), Qt::Key_Return); // continue
         }
+        QVERIFY(!child<QWidget>("levelLearnt")->isVisible());
         answerRightByKeys();
-        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        if (!m_window->path().mastered(1, 0))
+            QTest::keyClick(m_window.get(), Qt::Key_Return);
     }
     QVERIFY(m_window->path().mastered(1, 0));
+    // Told at once, and the session goes on at the next level.
+    QVERIFY(child<QWidget>("levelLearnt")->isVisible());
+    QCOMPARE(text("levelLearnt"), "Level 1 learnt! The session goes on at level 2.");
+    QCOMPARE(m_window->session()->options().level, 2);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QVERIFY(!child<QWidget>("levelLearnt")->isVisible());
+    QCOMPARE(m_window->shown().level, 2);
+    answerRightByKeys();
+    QCOMPARE(m_window->path().answers(2, 0), 1);
     QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
     QVERIFY(child<QWidget>("continue")->isVisible());
     QVERIFY(!child<QWidget>("pathIntro")->isVisible());
     QVERIFY(text("levelStatus1").startsWith("Learnt"));
-    QVERIFY2(child<QPushButton>("continue")->text().startsWith("&Continue: level 2, "),
-             qPrintable(child<QPushButton>("continue")->text()));
+    QCOMPARE(child<QPushButton>("continue")->text(), "&Continue: level 2");
     saveShot("trainer-path");
 }
 
@@ -982,6 +992,13 @@ void tst_TrainerWindow::frenchTexts()
     // Numbers in the language's own way, and Qt's dialogs in French too.
     QVERIFY2(text("summaryText").contains("1,5 s"), qPrintable(text("summaryText")));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
+    QCOMPARE(QCoreApplication::translate("trainer::QuestionPage",
+                                         "Level %1 learnt! The session goes on at level %2.")
+                     .arg(1)
+                     .arg(2),
+             "Niveau 1 acquis ! La séance continue au niveau 2.");
+    QCOMPARE(QCoreApplication::translate("trainer::QuestionPage", "Level %1 learnt!").arg(5),
+             "Niveau 5 acquis !");
 }
 
 void tst_TrainerWindow::englishPluralsWhateverTheLocale_data()

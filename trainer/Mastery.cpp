@@ -26,26 +26,30 @@ SplitMix64 chanceFor(quint64 seed, int levelIndex, int answers)
     return SplitMix64(SplitMix64(seed).next() ^ key);
 }
 
-// Picks among candidates the ones with the highest score, and among those one by chance.
+// Scores within this of each other are a tie, where nothing wider is asked.
+constexpr double exactTie = 1e-9;
+
+// Picks among candidates those whose score is within tie of the highest, and among those one
+// by chance.
 template <typename Score>
-int bestOf(const QList<int> &candidates, Score score, SplitMix64 &chance)
+int bestOf(const QList<int> &candidates, Score score, SplitMix64 &chance, double tie = exactTie)
 {
-    // Scores within this of each other are a tie.
-    constexpr double tie = 1e-9;
-    QList<int> best;
     double bestScore = 0;
-    for (int candidate : candidates) {
-        const double value = score(candidate);
-        if (best.isEmpty() || value > bestScore + tie) {
-            best = { candidate };
-            bestScore = value;
-        } else if (value >= bestScore - tie) {
+    for (qsizetype i = 0; i < candidates.size(); ++i)
+        bestScore = i == 0 ? score(candidates[i]) : std::max(bestScore, score(candidates[i]));
+    QList<int> best;
+    for (int candidate : candidates)
+        if (score(candidate) >= bestScore - tie)
             best.append(candidate);
-        }
-    }
     if (best.isEmpty())
         return -1;
     return best[qsizetype(scaledBelow(chance, quint32(best.size())))];
+}
+
+int anyOf(const QList<int> &candidates, SplitMix64 &chance)
+{
+    return bestOf(
+            candidates, [](int) { return 0.0; }, chance);
 }
 
 int levelIndexOf(int level, int kind)
@@ -56,10 +60,15 @@ int levelIndexOf(int level, int kind)
 MasteryRules sane(MasteryRules rules)
 {
     rules.targetMillis = std::max<qint64>(rules.targetMillis, 1);
+    rules.earlyAnswers = std::max(rules.earlyAnswers, 0);
+    rules.startTargetAtMost = std::max(rules.startTargetAtMost, rules.targetMillis);
+    rules.targetStepMillis = std::max<qint64>(rules.targetStepMillis, 0);
+    rules.startAboveMedian = std::clamp(rules.startAboveMedian, 0.0, 10.0);
     rules.retireAfter = std::max(rules.retireAfter, 1);
     rules.enforcedGap = std::clamp(rules.enforcedGap, 0, categoryCount - 2);
     rules.referenceShare = std::max(rules.referenceShare, 1e-3);
     rules.checkOneIn = std::max(rules.checkOneIn, 1);
+    rules.nearPriority = std::max(rules.nearPriority, exactTie);
     return rules;
 }
 
@@ -93,6 +102,24 @@ bool Mastery::retired(const Category &category) const
     return category.fluentRun >= m_rules.retireAfter;
 }
 
+qint64 Mastery::targetIn(const Level &level, const Category &category) const
+{
+    const std::optional<qint64> median = medianOf(level.early);
+    const qint64 start =
+            std::clamp(median ? qint64(std::llround(double(*median) * m_rules.startAboveMedian))
+                              : m_rules.targetMillis,
+                       m_rules.targetMillis, m_rules.startTargetAtMost);
+    return std::max(m_rules.targetMillis, start - category.fluent * m_rules.targetStepMillis);
+}
+
+qint64 Mastery::targetMillis(int level, int kind, int attitude) const
+{
+    if (!isOnPath(level, kind) || attitude < 0 || attitude >= categoryCount)
+        return m_rules.targetMillis;
+    const Level &at = levelAt(level, kind);
+    return targetIn(at, at.categories[size_t(attitude)]);
+}
+
 bool Mastery::record(const MasteryAnswer &answer)
 {
     if (!isOnPath(answer.level, answer.kind) || answer.attitude < 0
@@ -103,13 +130,18 @@ bool Mastery::record(const MasteryAnswer &answer)
     const bool wasRetired = retired(category);
 
     const bool right = answer.right && !answer.timedOut;
+    const qint64 target = targetIn(level, category);
+    if (!answer.timedOut && level.early.size() < m_rules.earlyAnswers)
+        level.early.append(answer.millis);
     ++category.answers;
+    category.right += int(right);
     category.lastAnswer = level.answers;
     category.lastRight = right;
     category.lastMillis = answer.millis;
     if (!answer.timedOut)
         category.millis.append(answer.millis);
-    const bool fluent = right && answer.millis <= m_rules.targetMillis;
+    const bool fluent = right && answer.millis <= target;
+    category.fluent += int(fluent);
     category.fluentRun = fluent ? std::min(category.fluentRun + 1, m_rules.retireAfter) : 0;
 
     if (!level.firstAnswerAt)
@@ -148,8 +180,11 @@ int Mastery::replay(const QList<MasteryAnswer> &answers)
 // Where ours differs, and why:
 // - A category is an attitude within a level and a kind of question; the scenes draw a new
 //   picture of it each time, as the paper drew a new exemplar of a genus.
-// - Retirement needs retireAfter right answers in a row, each within the target time (3 s):
-//   fluency, not only accuracy, is what the student pilot needs.
+// - Retirement needs retireAfter right answers in a row, each within the target time:
+//   fluency, not only accuracy, is what the student pilot needs. The target starts where the
+//   student is (the median of the level's first answers, 6 s at most) and tightens a step with
+//   each fluent answer to the level's goal (3 s): a first-day student slower than the goal
+//   moves on as they get faster, rather than never.
 // - r is a share of the target, so that changing the target keeps the balance (1.7 s at 3 s),
 //   and the time term has a floor: a right answer faster than r still comes back in the end,
 //   where the published log would turn the priority negative.
@@ -158,9 +193,13 @@ int Mastery::replay(const QList<MasteryAnswer> &answers)
 // - Retired categories do not leave for good: one question in checkOneIn (by chance) checks
 //   the one retired longest ago, and any answer but a fluent right one un-retires it.
 // - Never the same category twice in a row, even when it is the only one left to learn.
-// Against simulated learners (tests/tst_mastery.cpp) this order needs a few percent more
-// questions than a random one to retire every category, and leaves more of it fluent after a
-// pause: spacing right answers out costs practice now and pays later.
+// - Priorities near the highest (within nearPriority) are a tie broken by the seed, and with
+//   everything retired any category past the gap may come: a fluent student's priorities
+//   differ by little more than the order they were last answered in, and taking the highest
+//   strictly would pose the nine in the same cycle session after session.
+// Against simulated learners (tests/tst_mastery.cpp) this order needs about as many questions
+// as a random one to retire every category (from 2 % fewer to 1 % more), and leaves more of it
+// fluent after a pause: spacing right answers out pays later.
 double Mastery::priorityOf(const Level &level, const Category &category) const
 {
     if (retired(category))
@@ -221,6 +260,8 @@ int Mastery::checkIn(const Level &level, int levelIndex, const Candidates &candi
     SplitMix64 chance = chanceFor(m_seed ^ checkSalt, levelIndex, level.answers);
     if (scaledBelow(chance, quint32(m_rules.checkOneIn)) != 0)
         return -1;
+    if (candidates.learning.isEmpty())
+        return anyOf(candidates.retired, chance);
     return bestOf(
             candidates.retired, [&level](int attitude) { return waitedIn(level, attitude); },
             chance);
@@ -252,11 +293,11 @@ int Mastery::next(int level, int kind, int avoid) const
                 [this, &at](int attitude) {
                     return priorityOf(at, at.categories[size_t(attitude)]);
                 },
-                chance);
-    // Nothing left to learn is past the gap: a retired one checked, the one waited longest;
-    // failing that, whichever waited longest.
+                chance, m_rules.nearPriority);
+    // Nothing left to learn is past the gap: a retired one checked, any past the gap; failing
+    // that, whichever waited longest.
     if (!candidates.retired.isEmpty())
-        return bestOf(candidates.retired, waited, chance);
+        return anyOf(candidates.retired, chance);
     return bestOf(candidates.all, waited, chance);
 }
 
@@ -312,6 +353,9 @@ LevelFigures Mastery::figures(int level, int kind) const
         shown.state = state(level, kind, attitude);
         shown.answers = category.answers;
         shown.medianMillis = medianOf(category.millis);
+        shown.right = category.right;
+        shown.fluentRun = category.fluentRun;
+        shown.targetMillis = targetIn(at, category);
         if (shown.state != CategoryState::Mastered)
             figures.left.append(attitude);
     }

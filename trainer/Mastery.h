@@ -25,7 +25,16 @@ inline constexpr int categoryCount = attitudes::attitudeCount;
 // The scheduler's numbers; Mastery.cpp says where they come from.
 struct MasteryRules
 {
-    qint64 targetMillis = 3000; // a right answer within this is fluent
+    qint64 targetMillis =
+            3000; // the level's goal: at the end, a right answer within this is fluent
+    // Where a category's target starts: a quarter above the student's median over the
+    // level's first earlyAnswers answers (so that most of their answers at that speed are
+    // within it), held between the goal and startTargetAtMost. Each right answer within it
+    // tightens it by targetStepMillis, down to the goal.
+    int earlyAnswers = 9;
+    double startAboveMedian = 1.25;
+    qint64 startTargetAtMost = 6000;
+    qint64 targetStepMillis = 100;
     int retireAfter = 3; // fluent right answers in a row that retire a category
     int enforcedGap = 2; // other questions at least between two showings of a category
     double counterWeight = 0.1; // a: how fast a priority rises per question waited
@@ -35,6 +44,11 @@ struct MasteryRules
     double leastSlowness = 0.05; // the time term's floor: a fast right answer still comes back
     double unseenPriority = 1; // never posed: below a fresh miss, above a fresh right answer
     int checkOneIn = 10; // one question in this many, on average, checks a retired category
+    // Priorities within this of the highest are a tie, broken by the seed: what a category
+    // answered right and fast gains over some 45 questions, so that a fluent student's order
+    // is the seed's and keeps to no cycle, while a miss (2 a question waited) or a right
+    // answer at the target (0.06 a question) soon comes first.
+    double nearPriority = 0.25;
 };
 
 // One graded answer, as the history keeps it.
@@ -60,6 +74,9 @@ struct CategoryFigures
     CategoryState state = CategoryState::Unseen;
     int answers = 0;
     std::optional<qint64> medianMillis; // over the answers that did not time out
+    int right = 0;
+    int fluentRun = 0; // right answers within the target in a row, up to retireAfter
+    qint64 targetMillis = 0; // the target now
 };
 
 struct LevelFigures
@@ -101,14 +118,21 @@ public:
     int replay(const QList<MasteryAnswer> &answers);
 
     // The category to pose next in a level and kind, never the one answered last there nor
-    // avoid. The same state gives the same choice: the scheduler's chance comes from a
-    // generator seeded by the seed, the level, the kind and the number of answers.
+    // avoid: of the highest priority, and among those of near-equal priority (or, with every
+    // category retired, among all past the gap) one by chance. The same state gives the same
+    // choice: the scheduler's chance comes from a generator seeded by the seed, the level, the
+    // kind and the number of answers.
     int next(int level, int kind, int avoid = -1) const;
+    // The time a right answer of the category must keep within now to count as fluent:
+    // from where the student started at the level, a step tighter with each fluent answer,
+    // never looser than startTargetAtMost nor tighter than the goal.
+    qint64 targetMillis(int level, int kind, int attitude) const;
     // A category's priority now; 0 for a mastered one and within the enforced gap.
     double priority(int level, int kind, int attitude) const;
     // The retired category to check now, or -1 when this question is not a check: by chance
-    // one question in checkOneIn, the retired one answered longest ago and past the gap, never
-    // avoid nor the one answered last. next() makes the same choice from the same chance, so
+    // one question in checkOneIn, the retired one answered longest ago and past the gap (with
+    // every category retired, any past the gap by chance), never avoid nor the one answered
+    // last. next() makes the same choice from the same chance, so
     // that another order (a comparison, a test) can check retired categories alike.
     int check(int level, int kind, int avoid = -1) const;
 
@@ -130,6 +154,8 @@ private:
         bool lastRight = false;
         qint64 lastMillis = 0;
         int fluentRun = 0; // fluent right answers in a row, up to retireAfter
+        int right = 0;
+        int fluent = 0; // fluent right answers in all: the steps its target took
         QList<qint64> millis; // the answers that did not time out
     };
     struct Level
@@ -140,6 +166,7 @@ private:
         std::optional<qint64> firstAnswerAt;
         std::optional<qint64> masteredAt;
         int answersToMastery = 0;
+        QList<qint64> early; // the times of the level's first answers, earlyAnswers at most
     };
 
     // The categories next() may choose from: all but avoid and the one answered last; of those,
@@ -153,6 +180,7 @@ private:
 
     const Level &levelAt(int level, int kind) const;
     bool retired(const Category &category) const;
+    qint64 targetIn(const Level &level, const Category &category) const;
     double priorityOf(const Level &level, const Category &category) const;
     static double waitedIn(const Level &level, int attitude);
     Candidates candidatesIn(const Level &level, int avoid) const;

@@ -55,35 +55,103 @@ void shuffle(QList<T> &list, SplitMix64 &draw)
         list.swapItemsAt(i, draw.below(quint32(i + 1)));
 }
 
-// Three distractors for the right attitude. The mirrored bank, when there is one, is always
-// among them: it is the distractor a roll reversal picks. Four attitude indicators cannot
-// show a heading, so their distractors are other attitudes, the reversed pitch first.
+// The choices are drawn so that the four, seen without the picture they answer, tell nothing
+// of which one is right: every set of choices is one of a family in which each attitude (and,
+// for outside pictures, each attitude at each heading) lies in sets of the same total weight,
+// and a set is drawn with its weight among those that hold the right one. Then each of the
+// four is the right one equally often, whatever pattern the set shows. Every set holds the
+// mirrored bank of each banked choice in it, so the distractor a roll reversal picks is
+// always offered, around the right one and around the distractors alike.
+
+// The mirrored pair of banked attitudes with a pitch.
+QList<Attitude> bankedPair(Pitch pitch)
+{
+    return { { pitch, Bank::Left }, { pitch, Bank::Right } };
+}
+
+// The wings-level attitudes but the one with this pitch.
+QList<Attitude> wingsLevelBut(Pitch skip)
+{
+    QList<Attitude> level;
+    for (Pitch pitch : attitudes::pitches)
+        if (pitch != skip)
+            level.append({ pitch, Bank::WingsLevel });
+    return level;
+}
+
+Pitch anyPitch(SplitMix64 &draw)
+{
+    return attitudes::pitches[draw.below(attitudes::axisValueCount)];
+}
+
+// Four attitudes, one of them the right one: two mirrored pairs (weight 3), or one mirrored
+// pair with two of the three wings-level attitudes (weight 2). A banked attitude lies in two
+// sets of the first kind and three of the second, one with wings level in six of the second:
+// 12 each.
+QList<Attitude> attitudeSetFor(Attitude right, SplitMix64 &draw)
+{
+    if (right.bank == Bank::WingsLevel) {
+        QList<Attitude> set = bankedPair(anyPitch(draw));
+        set.append(right);
+        set.append(wingsLevelBut(right.pitch).at(qsizetype(draw.below(2))));
+        return set;
+    }
+    QList<Attitude> set = bankedPair(right.pitch);
+    if (draw.below(2) == 0) {
+        Pitch other;
+        do {
+            other = anyPitch(draw);
+        } while (other == right.pitch);
+        set.append(bankedPair(other));
+    } else {
+        set.append(wingsLevelBut(anyPitch(draw)));
+    }
+    return set;
+}
+
+// Outside pictures from a fixed observer: half the time four attitudes at the question's
+// heading as above; half the time the right attitude and its partner (its mirrored bank, or
+// its reversed pitch where the wings are level) each at the heading and at one turned by 90,
+// 180 or 270 degrees, or, for level flight, the right attitude at all four headings. Each
+// attitude at each heading lies in three sets of the second half, of weight 1 each, or in the
+// one of level flight, of weight 3.
+QList<Choice> viewSetFor(Attitude right, SplitMix64 &draw)
+{
+    QList<Choice> set;
+    if (draw.below(2) == 0) {
+        for (const Attitude &shown : attitudeSetFor(right, draw))
+            set.append(choiceOf(right, shown, 0));
+        return set;
+    }
+    if (right == Attitude{ Pitch::Level, Bank::WingsLevel }) {
+        set.append(choiceOf(right, right, 0));
+        for (int offset : headingOffsets)
+            set.append(choiceOf(right, right, offset));
+        return set;
+    }
+    const Attitude partner = right.bank == Bank::WingsLevel
+            ? Attitude{ opposite(right.pitch), right.bank }
+            : Attitude{ right.pitch, opposite(right.bank) };
+    const int turned = headingOffsets[draw.below(quint32(headingOffsets.size()))];
+    for (int offset : { 0, turned })
+        for (const Attitude &shown : { right, partner })
+            set.append(choiceOf(right, shown, offset));
+    return set;
+}
+
+// Three distractors for the right attitude, in an even order.
 QList<Choice> distractorsFor(QuestionKind kind, Attitude right, SplitMix64 &draw)
 {
-    QList<Choice> kept;
-    QList<Choice> pool;
-    const Attitude mirror{ right.pitch, opposite(right.bank) };
-    const Attitude reverse{ opposite(right.pitch), right.bank };
-    if (mirror != right)
-        kept.append(choiceOf(right, mirror, 0));
+    QList<Choice> set;
     if (kind == QuestionKind::InstrumentsToView) {
-        if (reverse != right)
-            pool.append(choiceOf(right, reverse, 0));
-        for (int offset : headingOffsets)
-            pool.append(choiceOf(right, right, offset));
+        set = viewSetFor(right, draw);
     } else {
-        if (reverse != right)
-            kept.append(choiceOf(right, reverse, 0));
-        for (int i = 0; i < attitudes::attitudeCount; ++i) {
-            const Attitude other = attitudes::attitudeAt(i);
-            if (other != right && other != mirror && other != reverse)
-                pool.append(choiceOf(right, other, 0));
-        }
+        for (const Attitude &shown : attitudeSetFor(right, draw))
+            set.append(choiceOf(right, shown, 0));
     }
-    shuffle(pool, draw);
-    kept.append(pool.mid(0, choiceCount - 1 - kept.size()));
-    shuffle(kept, draw);
-    return kept;
+    set.removeOne(Choice{ right, 0, Difference::None });
+    shuffle(set, draw);
+    return set;
 }
 
 } // namespace

@@ -88,9 +88,9 @@ inline constexpr int headingStepDegrees = 5;
 // the seed are all it takes to pose a past question again, choice for choice. The right
 // choice's place is uniform over the four; the distractors differ from it and from each
 // other in what the choices show (for four attitude indicators, in their attitude alone).
-// A banked attitude always has its mirrored bank among the distractors; where a mirrored
-// bank or a reversed pitch would be the same attitude (wings level, level pitch), other
-// distractors take their place.
+// Every banked choice has its mirrored bank among the four, the right one's included. The
+// four, seen without the picture or the instruments they answer, tell nothing of which one
+// is right: each of them is the right one equally often.
 Question poseQuestion(QuestionKind kind, attitudes::Attitude attitude, quint64 seed);
 
 // Angles in degrees: nose up, right wing down and clockwise from north are positive.

@@ -222,6 +222,7 @@ Answer Session::record(std::optional<Attitude> answered, qint64 millis, std::opt
     }
     result.millis = millis;
     result.review = m_inReview;
+    result.level = m_options.level;
     m_sessionMillis += millis;
     m_current = -1;
     // What comes next follows the answer in the adaptive order and in review.
@@ -234,9 +235,21 @@ Answer Session::record(std::optional<Attitude> answered, qint64 millis, std::opt
             m_reviewQueue.append(result.asked);
         m_reviewAnswers.append(result);
     } else {
-        if (m_path)
+        if (m_path) {
+            result.targetMillis =
+                    m_path->targetMillis(m_options.level, m_options.kind, result.asked);
+            const bool wasLearnt = m_path->mastered(m_options.level, m_options.kind);
             m_path->record({ m_options.level, m_options.kind, result.asked, result.right(),
                              result.timedOut(), result.millis, m_wallClock() });
+            result.learntLevel =
+                    !m_ownPath && !wasLearnt && m_path->mastered(m_options.level, m_options.kind);
+        }
+        // On the student's path the session goes on where there is something to learn.
+        if (result.learntLevel && m_options.order == Order::Adaptive
+            && Mastery::isOnPath(m_options.level + 1, m_options.kind)) {
+            ++m_options.level;
+            m_upcoming.reset();
+        }
         m_answers.append(result);
     }
     return result;

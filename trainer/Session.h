@@ -57,6 +57,12 @@ struct Answer
     std::optional<int> chosen; // the place taken among the choices, for the kinds with choices
     Difference difference = Difference::None; // of the choice taken from the right one
     bool rollReversed = false; // the bank read the wrong way
+    int level = firstLevel; // the path's level it was asked at
+    // The time it had to be within to count as fluent on the path; 0 off the path.
+    qint64 targetMillis = 0;
+    // This answer learnt its level on the student's path; the session goes on at the next
+    // one where there is one.
+    bool learntLevel = false;
     bool timedOut() const { return !answered.has_value(); }
     // Right as a whole: both axes, or the right one of the choices.
     bool right() const
@@ -93,10 +99,12 @@ public:
     Session(const Options &options, Clock clock);
     // A session on the student's path: it schedules an adaptive order from the path and
     // records each of its own answers (the review left out) into it, stamped with wallClock's
-    // milliseconds since the epoch; the caller does not record them again. The path must
-    // outlive the session.
+    // milliseconds since the epoch; the caller does not record them again. An answer that
+    // learns the session's level moves the session on to the next level, so that the rest of
+    // it is not spent on what is learnt. The path must outlive the session.
     Session(const Options &options, Clock clock, Mastery *path, Clock wallClock);
 
+    // The options; on the student's path the level is the one the session is at now.
     const Options &options() const { return m_options; }
     bool givesFeedback() const { return m_options.mode == Mode::Practice; }
 

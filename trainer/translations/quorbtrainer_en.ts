@@ -1287,10 +1287,6 @@
             <numerusform>Level %1: %n attitudes left: %2.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>&amp;Continue: level %1, %2</source>
-        <translation></translation>
-    </message>
 </context>
 <context>
     <name>trainer::QuestionPage</name>
@@ -1522,6 +1518,14 @@
     </message>
     <message>
         <source>The attitude is the same; the heading tells them apart. The observer looks north: an aircraft heading north is seen from behind, one heading south from the front, one heading east flies to the right and one heading west to the left.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level %1 learnt! The session goes on at level %2.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level %1 learnt!</source>
         <translation></translation>
     </message>
 </context>

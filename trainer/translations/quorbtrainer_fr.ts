@@ -1287,10 +1287,6 @@
             <numerusform>Niveau %1 : il reste %n attitudes : %2.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>&amp;Continue: level %1, %2</source>
-        <translation>&amp;Continuer : niveau %1, %2</translation>
-    </message>
 </context>
 <context>
     <name>trainer::QuestionPage</name>
@@ -1523,6 +1519,14 @@
     <message>
         <source>The attitude is the same; the heading tells them apart. The observer looks north: an aircraft heading north is seen from behind, one heading south from the front, one heading east flies to the right and one heading west to the left.</source>
         <translation>L&apos;attitude est la même ; c&apos;est le cap qui les distingue. L&apos;observateur regarde vers le nord : un avion au cap nord est vu de dos, un avion au cap sud de face, un avion au cap est vole vers la droite et un avion au cap ouest vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Level %1 learnt! The session goes on at level %2.</source>
+        <translation>Niveau %1 acquis ! La séance continue au niveau %2.</translation>
+    </message>
+    <message>
+        <source>Level %1 learnt!</source>
+        <translation>Niveau %1 acquis !</translation>
     </message>
 </context>
 <context>

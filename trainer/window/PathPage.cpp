@@ -347,10 +347,8 @@ void PathPage::refresh()
         m_nextStep->setText(tr("Level %1: %n attitude(s) left: %2.", nullptr, int(left.size()))
                                     .arg(*learning)
                                     .arg(QLocale().createSeparatedList(left)));
-    const int next = path.next(*learning, kind);
-    m_continue->setText(tr("&Continue: level %1, %2")
-                                .arg(*learning)
-                                .arg(attitudes::describe(attitudes::attitudeAt(next))));
+    // The level alone: naming the first question's attitude would give its answer away.
+    m_continue->setText(tr("&Continue: level %1").arg(*learning));
 }
 
 } // namespace trainer

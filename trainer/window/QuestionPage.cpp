@@ -283,6 +283,11 @@ QuestionPage::QuestionPage(QWidget *parent) : QWidget(parent)
 
     m_time = new QLabel;
     m_time->setObjectName("answerTime");
+    m_levelLearnt = new QLabel;
+    m_levelLearnt->setObjectName("levelLearnt");
+    m_levelLearnt->setFont(bold);
+    m_levelLearnt->setWordWrap(true);
+    m_levelLearnt->hide();
     m_keysHelp = new QLabel;
     m_keysHelp->setObjectName("keysHelp");
     m_keysHelp->setWordWrap(true);
@@ -322,6 +327,7 @@ QuestionPage::QuestionPage(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_stage, 1);
     layout->addWidget(m_answers);
     layout->addWidget(m_cues);
+    layout->addWidget(m_levelLearnt);
     layout->addWidget(m_keysHelp);
     layout->addLayout(buttons);
     useKeysFor(false);
@@ -380,6 +386,8 @@ void QuestionPage::resetFeedback()
     showCues({});
     m_askedCaption->clear();
     m_time->clear();
+    m_levelLearnt->clear();
+    m_levelLearnt->hide();
     m_contrast->hide();
     m_answeredAttitude.reset();
     m_asked->markCues(false, false);
@@ -521,6 +529,17 @@ void QuestionPage::lockAnswers()
     for (QAbstractButton *button :
          m_pitchGroup->buttons() + m_bankGroup->buttons() + m_choiceGroup->buttons())
         button->setEnabled(false);
+}
+
+void QuestionPage::showLevelLearnt(int level, int goesOnAt)
+{
+    m_levelLearnt->setText(goesOnAt != level
+                                   ? tr("Level %1 learnt! The session goes on at level %2.")
+                                             .arg(level)
+                                             .arg(goesOnAt)
+                                   : tr("Level %1 learnt!").arg(level));
+    m_levelLearnt->show();
+    platform::announce(m_levelLearnt, m_levelLearnt->text());
 }
 
 void QuestionPage::showFeedback(const Answer &answer, const QString &score, qint64 targetMillis)

@@ -49,6 +49,9 @@ public:
     // The verdict, the cues of what was missed marked where they show, the instrument
     // beside the picture and the answer's time against the target.
     void showFeedback(const Answer &answer, const QString &score, qint64 targetMillis);
+    // The answer learnt a level of the path; the session goes on at goesOnAt (the same level
+    // where there is no further one).
+    void showLevelLearnt(int level, int goesOnAt);
     // The picture of the attitude answered, once it is drawn; a null picture where it could
     // not be shown.
     void showAnswered(const QImage &picture, const CueMarks &cues, const Angles &angles);
@@ -109,6 +112,7 @@ private:
     QLabel *m_cues = nullptr;
     QLabel *m_keysHelp = nullptr;
     QLabel *m_time = nullptr;
+    QLabel *m_levelLearnt = nullptr;
     QPushButton *m_finalAnswer = nullptr;
     QPushButton *m_next = nullptr;
     bool m_answering = false;

@@ -597,7 +597,8 @@ void TrainerWindow::afterAnswer(const Answer &answer)
         m_answeredAt << QDateTime::currentDateTimeUtc();
     if (m_sessionId != 0 && m_recording) {
         // What the question showed, so that it can be drawn again from the history.
-        Posed posed{ answer.kind, m_session->options().level, std::nullopt, {}, {}, -1, {} };
+        // At the level it was asked at: the answer that learns a level moves the session on.
+        Posed posed{ answer.kind, answer.level, std::nullopt, {}, {}, -1, {} };
         if (!m_session->options().classicPictures) {
             posed.seed = answer.seed;
             posed.scene = scenes::toJson(m_shown.scene);
@@ -617,7 +618,12 @@ void TrainerWindow::afterAnswer(const Answer &answer)
         nextQuestion();
         return;
     }
-    m_questionPage->showFeedback(answer, scoreText(), m_path.rules().targetMillis);
+    // The target the answer was measured against: on the path, where the student is now.
+    m_questionPage->showFeedback(answer, scoreText(),
+                                 answer.targetMillis > 0 ? answer.targetMillis
+                                                         : m_path.rules().targetMillis);
+    if (answer.learntLevel)
+        m_questionPage->showLevelLearnt(answer.level, m_session->options().level);
     drawAnswered(answer);
     // The next question may follow this answer: it is drawn while the feedback is read.
     prepareUpcoming();
