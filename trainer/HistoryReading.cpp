@@ -6,11 +6,11 @@
 #include "LocalTimeText.h"
 #include "SqliteFile.h"
 #include "StatisticsBuilder.h"
+#include "WholeFile.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -240,13 +240,12 @@ std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
         return std::nullopt;
     }
 
-    QSaveFile out(fileName);
+    WholeFile out(fileName);
     const auto cannotWrite = [&] {
-        *error = tr("The file %1 could not be written (%2).")
-                         .arg(QDir::toNativeSeparators(fileName), out.errorString());
+        *error = out.error();
         return std::nullopt;
     };
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open())
         return cannotWrite();
     QByteArray text;
     text.reserve(csvChunkBytes + csvChunkBytes / 4);
@@ -269,7 +268,7 @@ std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
     while (query.next()) {
         if (++written % rowsPerStep == 0) {
             if (progress.isCancelled()) {
-                out.cancelWriting();
+                out.cancel();
                 return std::nullopt;
             }
             if (progress.report)
@@ -296,21 +295,21 @@ std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
         cell(known && answered && bank == int(asked.bank) ? "yes" : "no");
         cell(QByteArray::number(query.value(10).toLongLong() / 1000.0, 'f', 3), true);
         if (text.size() >= csvChunkBytes) {
-            if (out.write(text) != text.size())
+            if (!out.write(text))
                 return cannotWrite();
             text.clear();
         }
     }
     if (query.lastError().isValid()) {
         *error = tr("The history could not be read (%1).").arg(sqlErrorText(query.lastError()));
-        out.cancelWriting();
+        out.cancel();
         return std::nullopt;
     }
     if (progress.isCancelled()) {
-        out.cancelWriting();
+        out.cancel();
         return std::nullopt;
     }
-    if (out.write(text) != text.size() || !out.commit())
+    if (!out.write(text) || !out.commit())
         return cannotWrite();
     if (progress.report)
         progress.report(written, written);
