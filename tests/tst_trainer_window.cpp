@@ -134,6 +134,8 @@ private slots:
     void pictureStaysStillWhenFeedbackComes_data();
     void pictureStaysStillWhenFeedbackComes();
     void enterTakesEachPagesDefault();
+    void enterOnAnOpenDropDownOnlyPicks_data();
+    void enterOnAnOpenDropDownOnlyPicks();
     void backReturnsWhereTheStatisticsWereOpened();
     void optionsKeptBetweenRunsReplaySeedOnce();
     void freshScenesEveryQuestion();
@@ -677,6 +679,39 @@ void tst_TrainerWindow::enterTakesEachPagesDefault()
     QTRY_VERIFY(child<QWidget>("accuracyChart")->isVisible());
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     QVERIFY(child<QWidget>("start")->isVisible());
+}
+
+void tst_TrainerWindow::enterOnAnOpenDropDownOnlyPicks_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addRow("mode") << "mode";
+    QTest::addRow("pictures") << "pictures";
+    QTest::addRow("length") << "length";
+    QTest::addRow("order") << "order";
+}
+
+void tst_TrainerWindow::enterOnAnOpenDropDownOnlyPicks()
+{
+    QFETCH(QString, box);
+    toOptions();
+    auto *options = m_window->findChild<QComboBox *>(box);
+    QVERIFY(options);
+    options->setFocus();
+    const int before = options->currentIndex();
+    options->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // Keys go where a user's would: to the open list.
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Down);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(options->currentIndex(), before + 1);
+    QVERIFY(!m_window->session());
+    QVERIFY(child<QWidget>("start")->isVisible());
+    // With the list closed, the next Enter starts.
+    QCoreApplication::processEvents();
+    activate();
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QVERIFY(m_window->session());
 }
 
 void tst_TrainerWindow::backReturnsWhereTheStatisticsWereOpened()
