@@ -142,6 +142,8 @@ private slots:
     void kindsOfQuestion_data();
     void kindsOfQuestion();
     void choicesByKeysAndMouse();
+    void arrowKeysChooseInTheirGroup_data();
+    void arrowKeysChooseInTheirGroup();
     void aptitudeExamAgainstOneClock();
     void rollReversalBesidePilots();
     void pathGoesOnFromTheFirstPage();
@@ -846,6 +848,48 @@ void tst_TrainerWindow::kindsOfQuestion()
     }
     QVERIFY(text("answerTime").contains("s"));
     saveShot(shot);
+}
+
+void tst_TrainerWindow::arrowKeysChooseInTheirGroup_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("checkedBefore"); // -1: none
+    QTest::addColumn<int>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("reached");
+
+    QTest::addRow("pitch, none chosen, down") << "pitch" << -1 << 0 << Qt::Key_Down << 1;
+    QTest::addRow("pitch, none chosen, up") << "pitch" << -1 << 2 << Qt::Key_Up << 1;
+    QTest::addRow("pitch, one chosen, down") << "pitch" << 1 << 1 << Qt::Key_Down << 2;
+    QTest::addRow("bank, none chosen, down") << "bank" << -1 << 1 << Qt::Key_Down << 2;
+    QTest::addRow("bank, another chosen, up") << "bank" << 0 << 2 << Qt::Key_Up << 1;
+}
+
+void tst_TrainerWindow::arrowKeysChooseInTheirGroup()
+{
+    QFETCH(QString, group);
+    QFETCH(int, checkedBefore);
+    QFETCH(int, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, reached);
+    start(0, 0, 1);
+    const auto button = [this, &group](int value) {
+        return m_window->findChild<QRadioButton *>(group + QString::number(value));
+    };
+    if (checkedBefore >= 0)
+        QTest::keyClick(m_window.get(), (group == "pitch" ? pitchKeys : bankKeys)[checkedBefore]);
+    button(from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(from), key);
+    QCOMPARE(QApplication::focusWidget(), button(reached));
+    for (int value = 0; value < attitudes::axisValueCount; ++value)
+        QCOMPARE(button(value)->isChecked(), value == reached);
+    // The other group by its key: the answer is complete and Enter gives it.
+    const QString other = group == "pitch" ? "bank" : "pitch";
+    QTest::keyClick(m_window.get(), (other == "pitch" ? pitchKeys : bankKeys)[0]);
+    QVERIFY(child<QPushButton>("finalAnswer")->isEnabled());
+    QCOMPARE(text("keysHelp"),
+             "Keys: 1, 2, 3 for the pitch; L, W, R for the bank; in a group, the arrow keys "
+             "choose too; Enter answers and goes on.");
 }
 
 void tst_TrainerWindow::choicesByKeysAndMouse()

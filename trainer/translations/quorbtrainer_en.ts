@@ -1337,10 +1337,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; Enter answers and goes on.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>&amp;Final Answer</source>
         <translation></translation>
     </message>
@@ -1510,6 +1506,10 @@
     </message>
     <message>
         <source>The attitude is the same; the heading tells them apart. The observer looks north: an aircraft heading north is seen from behind, one heading south from the front, one heading east flies to the right and one heading west to the left.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; in a group, the arrow keys choose too; Enter answers and goes on.</source>
         <translation></translation>
     </message>
 </context>

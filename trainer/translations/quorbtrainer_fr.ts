@@ -1337,10 +1337,6 @@
         <translation>%1   [%2]</translation>
     </message>
     <message>
-        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; Enter answers and goes on.</source>
-        <translation>Touches : %1, %2, %3 pour le tangage ; %4, %5, %6 pour l&apos;inclinaison ; Entrée répond et continue.</translation>
-    </message>
-    <message>
         <source>&amp;Final Answer</source>
         <translation>Réponse &amp;finale</translation>
     </message>
@@ -1511,6 +1507,10 @@
     <message>
         <source>The attitude is the same; the heading tells them apart. The observer looks north: an aircraft heading north is seen from behind, one heading south from the front, one heading east flies to the right and one heading west to the left.</source>
         <translation>L&apos;attitude est la même ; c&apos;est le cap qui les distingue. L&apos;observateur regarde vers le nord : un avion au cap nord est vu de dos, un avion au cap sud de face, un avion au cap est vole vers la droite et un avion au cap ouest vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; in a group, the arrow keys choose too; Enter answers and goes on.</source>
+        <translation>Touches : %1, %2, %3 pour le tangage ; %4, %5, %6 pour l&apos;inclinaison ; dans un groupe, les flèches choisissent aussi ; Entrée répond et continue.</translation>
     </message>
 </context>
 <context>
