@@ -155,6 +155,8 @@ private slots:
     void replayBySeed();
     void diskFullMidSession();
     void exportFromTheStatistics();
+    void classicPicturesRecordedAsSuch_data();
+    void classicPicturesRecordedAsSuch();
     void studentsTrainOnPathsOfTheirOwn();
     void assignmentTakenAndResultHandedBack();
     void assignmentThatCannotBeUsed_data();
@@ -1202,8 +1204,44 @@ void tst_TrainerWindow::exportFromTheStatistics()
     QCOMPARE(lines.size(), 3); // the header, one answer, the last line's end
     QVERIFY2(
             lines[1].contains(
-                    R"("practice","outside-view","1","no","up","left","down","right","no","no","1.000")"),
+                    R"("practice","classic-pictures","","no","up","left","down","right","no","no","1.000")"),
             lines[1].constData());
+}
+
+void tst_TrainerWindow::classicPicturesRecordedAsSuch_data()
+{
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QString>("kindAndLevel");
+    QTest::addRow("the nine classic pictures") << 1 << R"("classic-pictures","")";
+    QTest::addRow("fresh outside views") << 0 << R"("outside-view","5")";
+}
+
+void tst_TrainerWindow::classicPicturesRecordedAsSuch()
+{
+    QFETCH(int, pictures);
+    QFETCH(QString, kindAndLevel);
+    toOptions();
+    child<QSpinBox>("level")->setValue(5); // left as it was, but no level of the nine pictures
+    child<QComboBox>("pictures")->setCurrentIndex(pictures);
+    QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
+    QVERIFY(child<QWidget>("picture")->isVisible());
+    answerRightByKeys();
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    const QString csv = m_dir->filePath("answers.csv");
+    QCOMPARE(m_store->exportCsv(csv).value_or(-1), 1);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY2(lines.value(1).contains(R"("practice",)" + kindAndLevel.toUtf8() + ","),
+             lines.value(1).constData());
+    // The question drawn again from the history says so too.
+    const QList<qint64> asked = m_store->answersIn(m_window->session()->summary().answers[0].asked,
+                                                   m_window->session()->summary().answers[0].asked,
+                                                   AnswerSet::Practice);
+    QCOMPARE(asked.size(), 1);
+    const std::optional<PastQuestion> past = m_store->pastQuestion(asked[0]);
+    QVERIFY(past);
+    QCOMPARE(isClassicPicture(past->kind, past->seed.has_value()), pictures == 1);
 }
 
 void tst_TrainerWindow::studentsTrainOnPathsOfTheirOwn()

@@ -1094,6 +1094,10 @@
         <source>%1, %2 (level %3)</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1, %2 (the nine classic pictures)</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::PathPage</name>
