@@ -966,7 +966,19 @@ void tst_TrainerWindow::aptitudeExamAgainstOneClock()
     m_now += 100001 - 100 - perPixel;
     QTRY_COMPARE(text("progress"), "Question 3 of 3");
     QTRY_VERIFY(child<QWidget>("summaryText")->isVisible());
-    QVERIFY(m_window->session()->summary().answers[1].timedOut());
+    const QList<Answer> answers = m_window->session()->summary().answers;
+    QVERIFY(answers[1].timedOut());
+    QVERIFY(answers[1].shown);
+    // The third came after the clock had run out: never shown, so unanswered and without a time.
+    QVERIFY(answers[2].timedOut());
+    QVERIFY(!answers[2].shown);
+    const QString csv = m_dir->filePath("answers.csv");
+    QCOMPARE(m_store->exportCsv(csv).value_or(-1), 3);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY2(lines.value(2).endsWith(R"(,"","","no","no","100.001")"), lines.value(2).constData());
+    QVERIFY2(lines.value(3).endsWith(R"(,"","","no","no","")"), lines.value(3).constData());
 }
 
 void tst_TrainerWindow::rollReversalBesidePilots()

@@ -301,7 +301,9 @@ std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
         cell(answered ? bankWords[size_t(bank)] : "");
         cell(known && answered && pitch == int(asked.pitch) ? "yes" : "no");
         cell(known && answered && bank == int(asked.bank) ? "yes" : "no");
-        cell(QByteArray::number(query.value(10).toLongLong() / 1000.0, 'f', 3), true);
+        // A question never shown (millis below 0) has no time.
+        const qint64 millis = query.value(10).toLongLong();
+        cell(millis < 0 ? QByteArray() : QByteArray::number(millis / 1000.0, 'f', 3), true);
         if (text.size() >= csvChunkBytes) {
             if (!out.write(text))
                 return cannotWrite();

@@ -57,6 +57,9 @@ struct Answer
     std::optional<int> chosen; // the place taken among the choices, for the kinds with choices
     Difference difference = Difference::None; // of the choice taken from the right one
     bool rollReversed = false; // the bank read the wrong way
+    // False for a question of an exam that came after its whole clock had run out: it was
+    // never shown, so it is unanswered and has no time (millis 0).
+    bool shown = true;
     bool timedOut() const { return !answered.has_value(); }
     // Right as a whole: both axes, or the right one of the choices.
     bool right() const
