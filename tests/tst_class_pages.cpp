@@ -964,7 +964,6 @@ void tst_ClassPages::reportAsPdf()
     QCOMPARE(status,
              QString("✓ The report is saved as %1 (1 page).").arg(QDir::toNativeSeparators(pdf)));
 
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(answerFileDialog({ m_dir->filePath("no/such/folder/class.pdf") }, [&] {
         QTest::mouseClick(child<QPushButton>(page, "classReport"), Qt::LeftButton);
     }));

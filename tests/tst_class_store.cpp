@@ -463,7 +463,6 @@ void tst_ClassStore::report()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
     QCOMPARE(bytes.count("/Type /Page\n"), 1);
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!report.writePdf(m_dir->filePath("no/such/folder/class.pdf"), &error));
     QVERIFY2(error.contains("could not be written"), qPrintable(error));
 }

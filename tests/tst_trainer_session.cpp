@@ -770,7 +770,29 @@ void tst_TrainerSession::timeLimitInAll()
     QVERIFY(session.next());
     time.now += 2500;
     QCOMPARE(session.millisLeft(), std::optional<qint64>(0));
-    QVERIFY(session.answer(session.question().attitude).timedOut());
+    const Answer late = session.answer(session.question().attitude);
+    QVERIFY(late.timedOut());
+    QVERIFY(late.shown);
+    QCOMPARE(late.millis, 2500);
+    // The questions that come after the clock has run out are never shown: no answer, no time,
+    // whether the window times them out or an answer comes all the same.
+    QVERIFY(session.next());
+    QCOMPARE(session.millisLeft(), std::optional<qint64>(0));
+    time.now += 30;
+    const Answer unseen = session.timeOut();
+    QVERIFY(!unseen.shown);
+    QVERIFY(unseen.timedOut());
+    QCOMPARE(unseen.millis, 0);
+    QVERIFY(session.next());
+    time.now += 20;
+    const Answer answeredUnseen = session.answer(session.question().attitude);
+    QVERIFY(!answeredUnseen.shown);
+    QVERIFY(answeredUnseen.timedOut());
+    QCOMPARE(answeredUnseen.millis, 0);
+    const Summary summary = session.summary();
+    QCOMPARE(summary.unanswered, 3);
+    QCOMPARE(summary.answers[1].shown, true);
+    QCOMPARE(summary.answers[3].shown, false);
 }
 
 void tst_TrainerSession::skippedQuestionIsNotCounted()

@@ -1242,6 +1242,7 @@ void tst_TrainerStore::exportCsv()
     choice.kind = QuestionKind::InstrumentsToView;
     choice.level = 3;
     QVERIFY(store.record(session, answerOf(0, attitudeAt(2), 1500), someTime, choice));
+    // Without a scene's seed: one of the nine classic pictures, which have no level.
     QVERIFY(store.record(session, answerOf(7, std::nullopt, 10000), someTime.addMonths(4)));
     QVERIFY(store.record(session, answerOf(8, attitudeAt(8), 250, true), someTime));
     const QString csv = m_dir->filePath("answers.csv");
@@ -1250,8 +1251,8 @@ void tst_TrainerStore::exportCsv()
     const QStringList expected{
         R"csv("time","student","session","mode","kind","level","review","pitch shown","bank shown","pitch answer","bank answer","pitch right","bank right","seconds")csv",
         R"csv("2026-03-14T10:30:00.000+01:00","'=HYPERLINK(""x"")","1","exam","instruments-to-view","3","no","up","left","up","right","yes","no","1.500")csv",
-        R"csv("2026-07-14T11:30:00.000+02:00","'=HYPERLINK(""x"")","1","exam","outside-view","1","no","down","level","","","no","no","10.000")csv",
-        R"csv("2026-03-14T10:30:00.000+01:00","'=HYPERLINK(""x"")","1","exam","outside-view","1","yes","down","right","down","right","yes","yes","0.250")csv",
+        R"csv("2026-07-14T11:30:00.000+02:00","'=HYPERLINK(""x"")","1","exam","classic-pictures","","no","down","level","","","no","no","10.000")csv",
+        R"csv("2026-03-14T10:30:00.000+01:00","'=HYPERLINK(""x"")","1","exam","classic-pictures","","yes","down","right","down","right","yes","yes","0.250")csv",
     };
     QCOMPARE(linesOf(csv), expected);
     // The worker writes the same bytes.

@@ -137,12 +137,16 @@ private slots:
     void pictureStaysStillWhenFeedbackComes_data();
     void pictureStaysStillWhenFeedbackComes();
     void enterTakesEachPagesDefault();
+    void enterOnAnOpenDropDownOnlyPicks_data();
+    void enterOnAnOpenDropDownOnlyPicks();
     void backReturnsWhereTheStatisticsWereOpened();
     void optionsKeptBetweenRunsReplaySeedOnce();
     void freshScenesEveryQuestion();
     void kindsOfQuestion_data();
     void kindsOfQuestion();
     void choicesByKeysAndMouse();
+    void arrowKeysChooseInTheirGroup_data();
+    void arrowKeysChooseInTheirGroup();
     void aptitudeExamAgainstOneClock();
     void rollReversalBesidePilots();
     void pathGoesOnFromTheFirstPage();
@@ -154,6 +158,8 @@ private slots:
     void replayBySeed();
     void diskFullMidSession();
     void exportFromTheStatistics();
+    void classicPicturesRecordedAsSuch_data();
+    void classicPicturesRecordedAsSuch();
     void studentsTrainOnPathsOfTheirOwn();
     void studentRememberedWhileTheHistoryCannotBeRead();
     void assignmentTakenAndResultHandedBack();
@@ -688,6 +694,39 @@ void tst_TrainerWindow::enterTakesEachPagesDefault()
     QVERIFY(child<QWidget>("start")->isVisible());
 }
 
+void tst_TrainerWindow::enterOnAnOpenDropDownOnlyPicks_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addRow("mode") << "mode";
+    QTest::addRow("pictures") << "pictures";
+    QTest::addRow("length") << "length";
+    QTest::addRow("order") << "order";
+}
+
+void tst_TrainerWindow::enterOnAnOpenDropDownOnlyPicks()
+{
+    QFETCH(QString, box);
+    toOptions();
+    auto *options = m_window->findChild<QComboBox *>(box);
+    QVERIFY(options);
+    options->setFocus();
+    const int before = options->currentIndex();
+    options->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // Keys go where a user's would: to the open list.
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Down);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(options->currentIndex(), before + 1);
+    QVERIFY(!m_window->session());
+    QVERIFY(child<QWidget>("start")->isVisible());
+    // With the list closed, the next Enter starts.
+    QCoreApplication::processEvents();
+    activate();
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QVERIFY(m_window->session());
+}
+
 void tst_TrainerWindow::backReturnsWhereTheStatisticsWereOpened()
 {
     start(0, 0, 1);
@@ -831,6 +870,48 @@ void tst_TrainerWindow::kindsOfQuestion()
     saveShot(shot);
 }
 
+void tst_TrainerWindow::arrowKeysChooseInTheirGroup_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("checkedBefore"); // -1: none
+    QTest::addColumn<int>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("reached");
+
+    QTest::addRow("pitch, none chosen, down") << "pitch" << -1 << 0 << Qt::Key_Down << 1;
+    QTest::addRow("pitch, none chosen, up") << "pitch" << -1 << 2 << Qt::Key_Up << 1;
+    QTest::addRow("pitch, one chosen, down") << "pitch" << 1 << 1 << Qt::Key_Down << 2;
+    QTest::addRow("bank, none chosen, down") << "bank" << -1 << 1 << Qt::Key_Down << 2;
+    QTest::addRow("bank, another chosen, up") << "bank" << 0 << 2 << Qt::Key_Up << 1;
+}
+
+void tst_TrainerWindow::arrowKeysChooseInTheirGroup()
+{
+    QFETCH(QString, group);
+    QFETCH(int, checkedBefore);
+    QFETCH(int, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, reached);
+    start(0, 0, 1);
+    const auto button = [this, &group](int value) {
+        return m_window->findChild<QRadioButton *>(group + QString::number(value));
+    };
+    if (checkedBefore >= 0)
+        QTest::keyClick(m_window.get(), (group == "pitch" ? pitchKeys : bankKeys)[checkedBefore]);
+    button(from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(from), key);
+    QCOMPARE(QApplication::focusWidget(), button(reached));
+    for (int value = 0; value < attitudes::axisValueCount; ++value)
+        QCOMPARE(button(value)->isChecked(), value == reached);
+    // The other group by its key: the answer is complete and Enter gives it.
+    const QString other = group == "pitch" ? "bank" : "pitch";
+    QTest::keyClick(m_window.get(), (other == "pitch" ? pitchKeys : bankKeys)[0]);
+    QVERIFY(child<QPushButton>("finalAnswer")->isEnabled());
+    QCOMPARE(text("keysHelp"),
+             "Keys: 1, 2, 3 for the pitch; L, W, R for the bank; in a group, the arrow keys "
+             "choose too; Enter answers and goes on.");
+}
+
 void tst_TrainerWindow::choicesByKeysAndMouse()
 {
     toOptions();
@@ -903,7 +984,19 @@ void tst_TrainerWindow::aptitudeExamAgainstOneClock()
     m_now += 100001 - 100 - perPixel;
     QTRY_COMPARE(text("progress"), "Question 3 of 3");
     QTRY_VERIFY(child<QWidget>("summaryText")->isVisible());
-    QVERIFY(m_window->session()->summary().answers[1].timedOut());
+    const QList<Answer> answers = m_window->session()->summary().answers;
+    QVERIFY(answers[1].timedOut());
+    QVERIFY(answers[1].shown);
+    // The third came after the clock had run out: never shown, so unanswered and without a time.
+    QVERIFY(answers[2].timedOut());
+    QVERIFY(!answers[2].shown);
+    const QString csv = m_dir->filePath("answers.csv");
+    QCOMPARE(m_store->exportCsv(csv).value_or(-1), 3);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY2(lines.value(2).endsWith(R"(,"","","no","no","100.001")"), lines.value(2).constData());
+    QVERIFY2(lines.value(3).endsWith(R"(,"","","no","no","")"), lines.value(3).constData());
 }
 
 void tst_TrainerWindow::rollReversalBesidePilots()
@@ -1167,7 +1260,7 @@ void tst_TrainerWindow::exportFromTheStatistics()
     QCOMPARE(lines.size(), 3); // the header, one answer, the last line's end
     QVERIFY2(
             lines[1].contains(
-                    R"("practice","outside-view","1","no","up","left","down","right","no","no","1.000")"),
+                    R"("practice","classic-pictures","","no","up","left","down","right","no","no","1.000")"),
             lines[1].constData());
 }
 
@@ -1209,6 +1302,42 @@ void tst_TrainerWindow::studentRememberedWhileTheHistoryCannotBeRead()
     students = child<QComboBox>("student");
     QCOMPARE(students->currentText(), "Anna Lind");
     QCOMPARE(students->count(), 2);
+}
+
+void tst_TrainerWindow::classicPicturesRecordedAsSuch_data()
+{
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QString>("kindAndLevel");
+    QTest::addRow("the nine classic pictures") << 1 << R"("classic-pictures","")";
+    QTest::addRow("fresh outside views") << 0 << R"("outside-view","5")";
+}
+
+void tst_TrainerWindow::classicPicturesRecordedAsSuch()
+{
+    QFETCH(int, pictures);
+    QFETCH(QString, kindAndLevel);
+    toOptions();
+    child<QSpinBox>("level")->setValue(5); // left as it was, but no level of the nine pictures
+    child<QComboBox>("pictures")->setCurrentIndex(pictures);
+    QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
+    QVERIFY(child<QWidget>("picture")->isVisible());
+    answerRightByKeys();
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    const QString csv = m_dir->filePath("answers.csv");
+    QCOMPARE(m_store->exportCsv(csv).value_or(-1), 1);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY2(lines.value(1).contains(R"("practice",)" + kindAndLevel.toUtf8() + ","),
+             lines.value(1).constData());
+    // The question drawn again from the history says so too.
+    const QList<qint64> asked = m_store->answersIn(m_window->session()->summary().answers[0].asked,
+                                                   m_window->session()->summary().answers[0].asked,
+                                                   AnswerSet::Practice);
+    QCOMPARE(asked.size(), 1);
+    const std::optional<PastQuestion> past = m_store->pastQuestion(asked[0]);
+    QVERIFY(past);
+    QCOMPARE(isClassicPicture(past->kind, past->seed.has_value()), pictures == 1);
 }
 
 void tst_TrainerWindow::studentsTrainOnPathsOfTheirOwn()

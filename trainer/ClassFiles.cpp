@@ -3,6 +3,8 @@
 
 #include "ClassFiles.h"
 
+#include "WholeFile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,6 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <array>
@@ -685,13 +686,7 @@ bool writeFile(const QString &path, const T &value, QString *error)
         *error = check.message;
         return false;
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size() || !out.commit()) {
-        *error = ClassFiles::tr("The file %1 could not be written (%2).")
-                         .arg(QDir::toNativeSeparators(path), out.errorString());
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, json, error);
 }
 
 // A part of a file name: no character that a disk or a shell makes special, and short.

@@ -4,7 +4,9 @@
 #include "ClassReport.h"
 
 #include "Cues.h"
+#include "WholeFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QLocale>
@@ -342,28 +344,34 @@ QImage ClassReport::pageImage(int page, int pixelsWide) const
 
 bool ClassReport::writePdf(const QString &path, QString *error) const
 {
-    QPdfWriter writer(path);
-    writer.setTitle(m_title);
-    writer.setCreator(QStringLiteral("Quorb Trainer"));
-    writer.setResolution(pdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        *error = tr("The report %1 could not be written (the folder may be read-only).")
-                         .arg(QDir::toNativeSeparators(path));
-        return false;
+    // QPdfWriter writes straight to its device and tells of no failure: the report is made in
+    // memory first and written whole.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(m_title);
+        writer.setCreator(QStringLiteral("Quorb Trainer"));
+        writer.setResolution(pdfResolution);
+        writer.setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            *error = tr("The report %1 could not be made.").arg(QDir::toNativeSeparators(path));
+            return false;
+        }
+        const int pages = pageCount();
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                writer.newPage();
+            paintPage(painter, page, writer.width());
+        }
+        if (!painter.end()) {
+            *error = tr("The report %1 could not be made.").arg(QDir::toNativeSeparators(path));
+            return false;
+        }
     }
-    const int pages = pageCount();
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            writer.newPage();
-        paintPage(painter, page, writer.width());
-    }
-    if (!painter.end()) {
-        *error = tr("The report %1 could not be written.").arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, pdf.data(), error);
 }
 
 } // namespace trainer

@@ -6,11 +6,11 @@
 #include "LocalTimeText.h"
 #include "SqliteFile.h"
 #include "StatisticsBuilder.h"
+#include "WholeFile.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -28,6 +28,8 @@ constexpr int unanswered = attitudes::attitudeCount;
 
 const std::array<const char *, attitudes::axisValueCount> pitchWords{ "up", "level", "down" };
 const std::array<const char *, attitudes::axisValueCount> bankWords{ "left", "level", "right" };
+// The kind of the nine classic pictures in the CSV, which have no level.
+constexpr QByteArrayView classicCode = "classic-pictures";
 
 bool validAxis(const QVariant &value)
 {
@@ -226,27 +228,27 @@ std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
         where = QStringLiteral("0"); // no names before the third version
     const QString statement =
             QStringLiteral("SELECT a.at, %1, a.session, s.mode, %2, %3, %4, a.shown, a.pitch, "
-                           "a.bank, a.millis FROM answers a LEFT JOIN %5 s ON s.id = a.session%6"
-                           "%7 ORDER BY a.id")
+                           "a.bank, a.millis, %8 IS NOT NULL FROM answers a LEFT JOIN %5 s ON "
+                           "s.id = a.session%6%7 ORDER BY a.id")
                     .arg(dialect.hasStudents() ? QStringLiteral("st.name") : QStringLiteral("NULL"),
                          dialect.answer("kind"), dialect.answer("level"), dialect.answer("review"),
                          dialect.sessions(),
                          dialect.hasStudents()
                                  ? QStringLiteral(" LEFT JOIN students st ON st.id = s.student")
                                  : QString(),
-                         where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+                         where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
+                         dialect.answer("seed"));
     if (!query.exec(statement)) {
         *error = tr("The history could not be read (%1).").arg(sqlErrorText(query.lastError()));
         return std::nullopt;
     }
 
-    QSaveFile out(fileName);
+    WholeFile out(fileName);
     const auto cannotWrite = [&] {
-        *error = tr("The file %1 could not be written (%2).")
-                         .arg(QDir::toNativeSeparators(fileName), out.errorString());
+        *error = out.error();
         return std::nullopt;
     };
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open())
         return cannotWrite();
     QByteArray text;
     text.reserve(csvChunkBytes + csvChunkBytes / 4);
@@ -269,7 +271,7 @@ std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
     while (query.next()) {
         if (++written % rowsPerStep == 0) {
             if (progress.isCancelled()) {
-                out.cancelWriting();
+                out.cancel();
                 return std::nullopt;
             }
             if (progress.report)
@@ -285,8 +287,13 @@ std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
         cell(query.value(1).toString().toUtf8());
         cell(QByteArray::number(query.value(2).toLongLong()));
         cell(query.value(3).toString().toUtf8());
-        cell(kind ? kindCodes[size_t(*kind)] : QByteArray());
-        cell(QByteArray::number(query.value(5).toInt()));
+        if (kind && isClassicPicture(*kind, query.value(11).toBool())) {
+            cell(classicCode);
+            cell({});
+        } else {
+            cell(kind ? kindCodes[size_t(*kind)] : QByteArray());
+            cell(QByteArray::number(query.value(5).toInt()));
+        }
         cell(query.value(6).toInt() != 0 ? "yes" : "no");
         cell(known ? pitchWords[size_t(asked.pitch)] : "");
         cell(known ? bankWords[size_t(asked.bank)] : "");
@@ -294,23 +301,25 @@ std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
         cell(answered ? bankWords[size_t(bank)] : "");
         cell(known && answered && pitch == int(asked.pitch) ? "yes" : "no");
         cell(known && answered && bank == int(asked.bank) ? "yes" : "no");
-        cell(QByteArray::number(query.value(10).toLongLong() / 1000.0, 'f', 3), true);
+        // A question never shown (millis below 0) has no time.
+        const qint64 millis = query.value(10).toLongLong();
+        cell(millis < 0 ? QByteArray() : QByteArray::number(millis / 1000.0, 'f', 3), true);
         if (text.size() >= csvChunkBytes) {
-            if (out.write(text) != text.size())
+            if (!out.write(text))
                 return cannotWrite();
             text.clear();
         }
     }
     if (query.lastError().isValid()) {
         *error = tr("The history could not be read (%1).").arg(sqlErrorText(query.lastError()));
-        out.cancelWriting();
+        out.cancel();
         return std::nullopt;
     }
     if (progress.isCancelled()) {
-        out.cancelWriting();
+        out.cancel();
         return std::nullopt;
     }
-    if (out.write(text) != text.size() || !out.commit())
+    if (!out.write(text) || !out.commit())
         return cannotWrite();
     if (progress.report)
         progress.report(written, written);

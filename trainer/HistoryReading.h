@@ -117,6 +117,13 @@ struct PastQuestion
     qint64 millis = 0;
 };
 
+// The nine classic pictures are outside views without a scene's seed, as are the answers of a
+// history from before the kinds of question came; they have no level.
+inline bool isClassicPicture(QuestionKind kind, bool seeded)
+{
+    return kind == QuestionKind::OutsideView && !seeded;
+}
+
 // How a long read says how far it is, and learns that it is no longer wanted.
 struct Progress
 {

@@ -208,6 +208,15 @@ Answer Session::record(std::optional<Attitude> answered, qint64 millis, std::opt
         return result;
     }
     result.asked = m_current;
+    // A question that came after the exam's whole clock had run out was put up and taken down
+    // at once: never shown, unanswered, without a time.
+    if (m_options.secondsInAll > 0 && !m_inReview
+        && m_sessionMillis >= qint64(m_options.secondsInAll) * 1000) {
+        result.shown = false;
+        answered.reset();
+        chosen.reset();
+        millis = 0;
+    }
     result.answered = answered;
     result.kind = m_question.kind;
     result.seed = m_question.seed;

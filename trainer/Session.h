@@ -63,6 +63,9 @@ struct Answer
     // This answer learnt its level on the student's path; the session goes on at the next
     // one where there is one.
     bool learntLevel = false;
+    // False for a question of an exam that came after its whole clock had run out: it was
+    // never shown, so it is unanswered and has no time (millis 0).
+    bool shown = true;
     bool timedOut() const { return !answered.has_value(); }
     // Right as a whole: both axes, or the right one of the choices.
     bool right() const

@@ -18,6 +18,9 @@ namespace trainer {
 
 namespace {
 
+// The time of an answer whose question was never shown: the column is NOT NULL, and no time
+// that was taken is below 0.
+constexpr qint64 notShownMillis = -1;
 // Files were marked with the application_id from the third version on.
 constexpr int lastUnmarkedVersion = 2;
 
@@ -359,7 +362,7 @@ Store::Outcome Store::write(const Pending &pending, QString *why)
         query.addBindValue(answer.asked);
         query.addBindValue(answer.answered ? QVariant(int(answer.answered->pitch)) : nullInt());
         query.addBindValue(answer.answered ? QVariant(int(answer.answered->bank)) : nullInt());
-        query.addBindValue(answer.millis);
+        query.addBindValue(answer.shown ? answer.millis : notShownMillis);
         query.addBindValue(answer.review ? 1 : 0);
         query.addBindValue(int(posed.kind));
         query.addBindValue(posed.level);

@@ -309,10 +309,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>The file %1 could not be written (%2).</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>A name needs at least one character besides spaces.</source>
         <translation></translation>
     </message>
@@ -760,11 +756,7 @@
         </translation>
     </message>
     <message>
-        <source>The report %1 could not be written (the folder may be read-only).</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The report %1 could not be written.</source>
+        <source>The report %1 could not be made.</source>
         <translation></translation>
     </message>
 </context>
@@ -803,10 +795,6 @@
     <name>trainer::HistoryReading</name>
     <message>
         <source>The history could not be read (%1).</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written (%2).</source>
         <translation></translation>
     </message>
     <message>
@@ -1106,6 +1094,10 @@
         <source>%1, %2 (level %3)</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1, %2 (the nine classic pictures)</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::PathPage</name>
@@ -1345,10 +1337,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; Enter answers and goes on.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>&amp;Final Answer</source>
         <translation></translation>
     </message>
@@ -1526,6 +1514,10 @@
     </message>
     <message>
         <source>Level %1 learnt!</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; in a group, the arrow keys choose too; Enter answers and goes on.</source>
         <translation></translation>
     </message>
 </context>
@@ -2338,10 +2330,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>Your result could not be written: %1</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>there is no file %1 in the folder %2</source>
         <translation></translation>
     </message>
@@ -2367,6 +2355,32 @@
     </message>
     <message>
         <source>The picture of this question could not be shown: %1. The question is left out; Next goes on to another.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your result could not be written. %1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>trainer::WholeFile</name>
+    <message>
+        <source>The file %1 was written but does not read back whole (%2): it cannot be trusted.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written (%2): nothing was written, and a file of that name already there is unchanged.</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s) read back of %1</source>
+        <translation>
+            <numerusform>%n byte read back of %1</numerusform>
+            <numerusform>%n bytes read back of %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its checksum differs</source>
         <translation></translation>
     </message>
 </context>

@@ -309,10 +309,6 @@
         <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
-        <source>The file %1 could not be written (%2).</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit (%2).</translation>
-    </message>
-    <message>
         <source>A name needs at least one character besides spaces.</source>
         <translation>Un nom doit contenir au moins un caractère autre que des espaces.</translation>
     </message>
@@ -760,12 +756,8 @@
         </translation>
     </message>
     <message>
-        <source>The report %1 could not be written (the folder may be read-only).</source>
-        <translation>Le rapport %1 n&apos;a pas pu être écrit (le dossier est peut-être en lecture seule).</translation>
-    </message>
-    <message>
-        <source>The report %1 could not be written.</source>
-        <translation>Le rapport %1 n&apos;a pas pu être écrit.</translation>
+        <source>The report %1 could not be made.</source>
+        <translation>Le rapport %1 n&apos;a pas pu être composé.</translation>
     </message>
 </context>
 <context>
@@ -804,10 +796,6 @@
     <message>
         <source>The history could not be read (%1).</source>
         <translation>L&apos;historique n&apos;a pas pu être lu (%1).</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written (%2).</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>the answer %1 names no question this trainer can pose</source>
@@ -1106,6 +1094,10 @@
         <source>%1, %2 (level %3)</source>
         <translation>%1, %2 (niveau %3)</translation>
     </message>
+    <message>
+        <source>%1, %2 (the nine classic pictures)</source>
+        <translation>%1, %2 (les neuf images classiques)</translation>
+    </message>
 </context>
 <context>
     <name>trainer::PathPage</name>
@@ -1345,10 +1337,6 @@
         <translation>%1   [%2]</translation>
     </message>
     <message>
-        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; Enter answers and goes on.</source>
-        <translation>Touches : %1, %2, %3 pour le tangage ; %4, %5, %6 pour l&apos;inclinaison ; Entrée répond et continue.</translation>
-    </message>
-    <message>
         <source>&amp;Final Answer</source>
         <translation>Réponse &amp;finale</translation>
     </message>
@@ -1527,6 +1515,10 @@
     <message>
         <source>Level %1 learnt!</source>
         <translation>Niveau %1 acquis !</translation>
+    </message>
+    <message>
+        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; in a group, the arrow keys choose too; Enter answers and goes on.</source>
+        <translation>Touches : %1, %2, %3 pour le tangage ; %4, %5, %6 pour l&apos;inclinaison ; dans un groupe, les flèches choisissent aussi ; Entrée répond et continue.</translation>
     </message>
 </context>
 <context>
@@ -2338,10 +2330,6 @@
         <translation>Votre résultat est enregistré dans %1 : remettez-le à %2.</translation>
     </message>
     <message>
-        <source>Your result could not be written: %1</source>
-        <translation>Votre résultat n&apos;a pas pu être enregistré : %1</translation>
-    </message>
-    <message>
         <source>there is no file %1 in the folder %2</source>
         <translation>il n&apos;y a pas de fichier %1 dans le dossier %2</translation>
     </message>
@@ -2368,6 +2356,32 @@
     <message>
         <source>The picture of this question could not be shown: %1. The question is left out; Next goes on to another.</source>
         <translation>L&apos;image de cette question n&apos;a pas pu être affichée : %1. La question est laissée de côté ; « Suivante » passe à une autre.</translation>
+    </message>
+    <message>
+        <source>Your result could not be written. %1</source>
+        <translation>Votre résultat n&apos;a pas pu être enregistré. %1</translation>
+    </message>
+</context>
+<context>
+    <name>trainer::WholeFile</name>
+    <message>
+        <source>The file %1 was written but does not read back whole (%2): it cannot be trusted.</source>
+        <translation>Le fichier %1 a été écrit mais ne se relit pas en entier (%2) : on ne peut pas s&apos;y fier.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written (%2): nothing was written, and a file of that name already there is unchanged.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit (%2) : rien n&apos;a été écrit, et un fichier de ce nom déjà présent est inchangé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s) read back of %1</source>
+        <translation>
+            <numerusform>%n octet relu sur %1</numerusform>
+            <numerusform>%n octets relus sur %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its checksum differs</source>
+        <translation>sa somme de contrôle diffère</translation>
     </message>
 </context>
 <context>

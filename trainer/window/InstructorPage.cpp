@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "InstructorPage.h"
+#include "OpenListKeys.h"
 #include "PathPage.h"
 #include "Accessibility.h"
 #include "ClassPageParts.h"
@@ -247,6 +248,7 @@ InstructorPage::InstructorPage(QWidget *parent)
     connect(back, &QPushButton::clicked, this, &InstructorPage::closed);
     for (QKeySequence key : { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) })
         connect(new QShortcut(key, this), &QShortcut::activated, m_save, &QPushButton::click);
+    openListsKeepEnter(this);
     connect(m_limitScope, &QComboBox::currentIndexChanged, this,
             &InstructorPage::limitScopeChanged);
     connect(m_limit, &QSpinBox::valueChanged, this, [this](int value) {

@@ -66,11 +66,11 @@ MistakesDialog::MistakesDialog(int shown, const QList<PastQuestion> &mistakes, Q
         const QString taken = question.answered
                 ? tr("Taken for %1").arg(attitudes::describe(*question.answered))
                 : tr("Unanswered: the time ran out");
-        auto *caption = new QLabel(
-                tr("%1, %2 (level %3)")
-                        .arg(taken,
-                             locale.toString(question.at.toLocalTime(), QLocale::ShortFormat))
-                        .arg(question.level));
+        const QString when = locale.toString(question.at.toLocalTime(), QLocale::ShortFormat);
+        auto *caption =
+                new QLabel(isClassicPicture(question.kind, question.seed.has_value())
+                                   ? tr("%1, %2 (the nine classic pictures)").arg(taken, when)
+                                   : tr("%1, %2 (level %3)").arg(taken, when).arg(question.level));
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignCenter);
         auto *cell = new QVBoxLayout;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "PathPage.h"
+#include "OpenListKeys.h"
 #include "Accessibility.h"
 #include "Cues.h"
 #include "Questions.h"
@@ -192,6 +193,7 @@ PathPage::PathPage(QWidget *parent) : QWidget(parent)
     connect(statistics, &QPushButton::clicked, this, &PathPage::statisticsRequested);
     for (QKeySequence key : { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) })
         connect(new QShortcut(key, this), &QShortcut::activated, m_continue, &QPushButton::click);
+    openListsKeepEnter(this);
     auto *open = new QPushButton(tr("Op&en a file…"));
     open->setObjectName("openFile");
     open->setToolTip(tr("An assignment set by your instructor, or your students' results"));

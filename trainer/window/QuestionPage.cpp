@@ -9,11 +9,13 @@
 #include "TImage.h"
 #include "Wording.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +24,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace trainer {
@@ -232,6 +236,7 @@ QuestionPage::QuestionPage(QWidget *parent) : QWidget(parent)
                         .arg(capitalised(attitudes::nameOf(Pitch(value))), pitchKeys[value]));
         pitch->setObjectName(QStringLiteral("pitch%1").arg(value));
         m_pitchGroup->addButton(pitch, value);
+        pitch->installEventFilter(this);
         pitchColumn->addWidget(pitch);
         auto *pitchKey = new QShortcut(QKeySequence(pitchKeys[value]), this);
         connect(pitchKey, &QShortcut::activated, this,
@@ -241,6 +246,7 @@ QuestionPage::QuestionPage(QWidget *parent) : QWidget(parent)
                 tr("%1   [%2]").arg(capitalised(attitudes::nameOf(Bank(value))), bankKeys[value]));
         bank->setObjectName(QStringLiteral("bank%1").arg(value));
         m_bankGroup->addButton(bank, value);
+        bank->installEventFilter(this);
         bankColumn->addWidget(bank);
         auto *bankKey = new QShortcut(QKeySequence(bankKeys[value]), this);
         connect(bankKey, &QShortcut::activated, this,
@@ -291,8 +297,8 @@ QuestionPage::QuestionPage(QWidget *parent) : QWidget(parent)
     m_keysHelp = new QLabel;
     m_keysHelp->setObjectName("keysHelp");
     m_keysHelp->setWordWrap(true);
-    m_keysHelp->setText(tr("Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; Enter "
-                           "answers and goes on.")
+    m_keysHelp->setText(tr("Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; in a group, "
+                           "the arrow keys choose too; Enter answers and goes on.")
                                 .arg(pitchKeys[0], pitchKeys[1], pitchKeys[2], bankKeys[0],
                                      bankKeys[1], bankKeys[2]));
 
@@ -492,6 +498,26 @@ void QuestionPage::choose(QButtonGroup *group, int value)
     button->setChecked(true);
     button->setFocus();
     choiceMade();
+}
+
+bool QuestionPage::chooseByArrow(QObject *watched, QKeyEvent *event)
+{
+    // Qt moves the focus along a group by the arrow keys, but chooses only from a button that
+    // is chosen already; as in the quiz, the button the arrow reaches is chosen.
+    static constexpr std::array arrows{ Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right };
+    if (std::find(arrows.begin(), arrows.end(), event->key()) == arrows.end())
+        return false;
+    for (QButtonGroup *group : { m_pitchGroup, m_bankGroup }) {
+        auto *from = qobject_cast<QAbstractButton *>(watched);
+        if (!from || group->id(from) < 0)
+            continue;
+        static_cast<QObject *>(from)->event(event); // event() is protected in the button
+        auto *reached = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (reached && reached != from && group->id(reached) >= 0 && !reached->isChecked())
+            choose(group, group->id(reached));
+        return true;
+    }
+    return false;
 }
 
 void QuestionPage::chooseView(int place)
@@ -696,6 +722,9 @@ void QuestionPage::showAnswered(const QImage &picture, const CueMarks &cues, con
 
 bool QuestionPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress
+        && chooseByArrow(watched, static_cast<QKeyEvent *>(event)))
+        return true;
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int place = 0; place < choiceCount; ++place)
             if (watched == m_choices[size_t(place)])

@@ -11,6 +11,7 @@
 #include <array>
 
 class QButtonGroup;
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -75,6 +76,7 @@ private:
     void showCues(const QStringList &cues);
     void choose(QButtonGroup *group, int value);
     void chooseView(int place);
+    bool chooseByArrow(QObject *watched, QKeyEvent *event);
     void choiceMade();
     void finalAnswer();
     void useKeysFor(bool choices);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "StartPage.h"
+#include "OpenListKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -211,6 +212,7 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     // Enter starts, wherever the focus is on the page.
     for (QKeySequence key : { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) })
         connect(new QShortcut(key, this), &QShortcut::activated, m_start, &QPushButton::click);
+    openListsKeepEnter(this);
     connect(statistics, &QPushButton::clicked, this, &StartPage::statisticsRequested);
     setPictureFolder(QString());
 }

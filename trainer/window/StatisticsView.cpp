@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "StatisticsView.h"
+#include "OpenListKeys.h"
 
 #include "Accessibility.h"
 #include "ChartThinning.h"
@@ -282,6 +283,7 @@ StatisticsView::StatisticsView(Store *store, QWidget *parent) : QWidget(parent),
     m_back->setDefault(true);
     for (QKeySequence key : { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) })
         connect(new QShortcut(key, this), &QShortcut::activated, m_back, &QPushButton::click);
+    openListsKeepEnter(this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(exportButton);
     buttons->addWidget(m_delete);

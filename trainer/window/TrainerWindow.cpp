@@ -306,7 +306,7 @@ void TrainerWindow::writeResult()
         m_resultWords = ClassFiles::write(path, result, &why)
                 ? tr("Your result is written to %1: hand it to %2.")
                           .arg(QDir::toNativeSeparators(path), assignment.instructor)
-                : tr("Your result could not be written: %1").arg(why);
+                : tr("Your result could not be written. %1").arg(why);
     }
     QMessageBox::information(this, windowTitle(), m_resultWords);
 }
