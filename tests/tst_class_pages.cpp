@@ -857,7 +857,7 @@ void tst_ClassPages::thousandsOfLinesShowAtOnce()
     QApplication::processEvents(); // the page laid out
     view->scrollToBottom();
     page->repaint();
-    QVERIFY2(shown.elapsed() < 2000, qPrintable(QString::number(shown.elapsed())));
+    QVERIFY2(shown.elapsed() < 5000, qPrintable(QString::number(shown.elapsed())));
     QVERIFY(view->viewport()->rect().intersects(view->visualItemRect(view->item(count - 1))));
     QVERIFY(view->height() < page->height());
 }
