@@ -3,8 +3,10 @@
 
 #include "Announced.h"
 #include "AttitudeView.h"
+#include "PathPage.h"
 #include "PictureFrame.h"
 #include "ClassFiles.h"
+#include "Cues.h"
 #include "InstrumentView.h"
 #include "QuestionMaker.h"
 #include "Renderer.h"
@@ -14,6 +16,7 @@
 #include "TBitmap.h"
 #include "TImage.h"
 #include "TrainerWindow.h"
+#include "Wording.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -150,6 +153,8 @@ private slots:
     void aptitudeExamAgainstOneClock();
     void rollReversalBesidePilots();
     void pathGoesOnFromTheFirstPage();
+    void progressInWords_data();
+    void progressInWords();
     void frenchTexts();
     void englishPluralsWhateverTheLocale_data();
     void englishPluralsWhateverTheLocale();
@@ -1049,15 +1054,68 @@ void tst_TrainerWindow::pathGoesOnFromTheFirstPage()
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     QVERIFY(!child<QWidget>("levelLearnt")->isVisible());
     QCOMPARE(m_window->shown().level, 2);
+    const int atLevel2 = m_window->session()->current();
+    const QString name2 = capitalised(attitudes::describe(attitudes::attitudeAt(atLevel2)));
     answerRightByKeys();
     QCOMPARE(m_window->path().answers(2, 0), 1);
     QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    // The summary says how far each attitude asked is, at the level it was asked at.
+    const QString summary = text("summaryText");
+    QVERIFY2(summary.contains(QStringLiteral("Level 2, %1: right 1 time, 1 of 3 within 3.0 s; "
+                                             "your median 1.0 s.")
+                                      .arg(name2)),
+             qPrintable(summary));
+    QVERIFY2(summary.contains(QRegularExpression("Level 1, [^:]+: learnt\\.")),
+             qPrintable(summary));
     QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
+    // And the path, in the attitude's cell.
+    QLabel *cell = child<QLabel>(qPrintable(QStringLiteral("levelCell2_%1").arg(atLevel2)));
+    QVERIFY2(cell->text().endsWith("\n1 of 3 within 3.0 s"), qPrintable(cell->text()));
+    QCOMPARE(cell->toolTip(), "right 1 time, 1 of 3 within 3.0 s; your median 1.0 s");
     QVERIFY(child<QWidget>("continue")->isVisible());
     QVERIFY(!child<QWidget>("pathIntro")->isVisible());
     QVERIFY(text("levelStatus1").startsWith("Learnt"));
     QCOMPARE(child<QPushButton>("continue")->text(), "&Continue: level 2");
     saveShot("trainer-path");
+}
+
+void tst_TrainerWindow::progressInWords_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("run");
+    QTest::addColumn<qint64>("target");
+    QTest::addColumn<qint64>("median"); // -1: none
+    QTest::addColumn<QString>("words");
+    QTest::addRow("right but slow") << 3 << 1 << qint64(3000) << qint64(3800)
+                                    << "right 3 times, 1 of 3 within 3.0 s; your median 3.8 s";
+    QTest::addRow("one right, fluent") << 1 << 1 << qint64(4700) << qint64(4100)
+                                       << "right 1 time, 1 of 3 within 4.7 s; your median 4.1 s";
+    QTest::addRow("none right yet") << 0 << 0 << qint64(5000) << qint64(6200)
+                                    << "right 0 times, 0 of 3 within 5.0 s; your median 6.2 s";
+    QTest::addRow("only time-outs: no median")
+            << 0 << 0 << qint64(3000) << qint64(-1) << "right 0 times, 0 of 3 within 3.0 s";
+}
+
+// Why an attitude is not learnt yet, in the student's words, from the path's own figures.
+void tst_TrainerWindow::progressInWords()
+{
+    QFETCH(int, right);
+    QFETCH(int, run);
+    QFETCH(qint64, target);
+    QFETCH(qint64, median);
+    QFETCH(QString, words);
+    CategoryFigures category;
+    category.state = CategoryState::Learning;
+    category.answers = right + 2;
+    category.right = right;
+    category.fluentRun = run;
+    category.targetMillis = target;
+    if (median >= 0)
+        category.medianMillis = median;
+    QCOMPARE(trainer::progressInWords(category, 3), words);
+    QCOMPARE(runInWords(category, 3), words.section(", ", 1).section(";", 0, 0));
+    category.answers = 0;
+    QCOMPARE(trainer::progressInWords(category, 3), QString());
 }
 
 void tst_TrainerWindow::frenchTexts()
@@ -1092,6 +1150,14 @@ void tst_TrainerWindow::frenchTexts()
              "Niveau 1 acquis ! La séance continue au niveau 2.");
     QCOMPARE(QCoreApplication::translate("trainer::QuestionPage", "Level %1 learnt!").arg(5),
              "Niveau 5 acquis !");
+    CategoryFigures slow;
+    slow.answers = 4;
+    slow.right = 3;
+    slow.fluentRun = 1;
+    slow.targetMillis = 3000;
+    slow.medianMillis = 3800;
+    QCOMPARE(trainer::progressInWords(slow, 3),
+             "juste 3 fois, 1 sur 3 en 3,0 s au plus ; votre médiane 3,8 s");
 }
 
 void tst_TrainerWindow::englishPluralsWhateverTheLocale_data()

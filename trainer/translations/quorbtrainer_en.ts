@@ -1279,6 +1279,21 @@
             <numerusform>Level %1: %n attitudes left: %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>right %n time(s), %1 of %2 within %3</source>
+        <translation>
+            <numerusform>right %n time, %1 of %2 within %3</numerusform>
+            <numerusform>right %n times, %1 of %2 within %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; your median %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 of %2 within %3</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::QuestionPage</name>
@@ -2238,6 +2253,14 @@
     </message>
     <message>
         <source>time up</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level %1, %2: learnt.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level %1, %2: %3.</source>
         <translation></translation>
     </message>
 </context>

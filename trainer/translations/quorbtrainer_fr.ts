@@ -1279,6 +1279,21 @@
             <numerusform>Niveau %1 : il reste %n attitudes : %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>right %n time(s), %1 of %2 within %3</source>
+        <translation>
+            <numerusform>juste %n fois, %1 sur %2 en %3 au plus</numerusform>
+            <numerusform>juste %n fois, %1 sur %2 en %3 au plus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; your median %1</source>
+        <translation> ; votre médiane %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 within %3</source>
+        <translation>%1 sur %2 en %3 au plus</translation>
+    </message>
 </context>
 <context>
     <name>trainer::QuestionPage</name>
@@ -2239,6 +2254,14 @@
     <message>
         <source>time up</source>
         <translation>temps écoulé</translation>
+    </message>
+    <message>
+        <source>Level %1, %2: learnt.</source>
+        <translation>Niveau %1, %2 : acquise.</translation>
+    </message>
+    <message>
+        <source>Level %1, %2: %3.</source>
+        <translation>Niveau %1, %2 : %3.</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,27 @@ QString duration(qint64 millis)
 
 } // namespace
 
+QString progressInWords(const CategoryFigures &category, int retireAfter)
+{
+    if (category.answers == 0)
+        return {};
+    QString words = PathPage::tr("right %n time(s), %1 of %2 within %3", nullptr, category.right)
+                            .arg(category.fluentRun)
+                            .arg(retireAfter)
+                            .arg(seconds(category.targetMillis));
+    if (category.medianMillis)
+        words += PathPage::tr("; your median %1").arg(seconds(*category.medianMillis));
+    return words;
+}
+
+QString runInWords(const CategoryFigures &category, int retireAfter)
+{
+    return PathPage::tr("%1 of %2 within %3")
+            .arg(category.fluentRun)
+            .arg(retireAfter)
+            .arg(seconds(category.targetMillis));
+}
+
 QString levelDescription(int number)
 {
     const scenes::Level &level = scenes::levelAt(number);
@@ -316,7 +337,18 @@ void PathPage::refresh()
                 lines << tr("%1 · %n answer(s)", nullptr, category.answers)
                                  .arg(category.medianMillis ? seconds(*category.medianMillis)
                                                             : tr("no time"));
-            cell->setText(lines.join(u'\n'));
+            // Why one being learnt is not learnt yet: the answers still missing, in time.
+            QString progress;
+            if (category.state == CategoryState::Learning) {
+                progress = progressInWords(category, path.rules().retireAfter);
+                cell->setText((QStringList(lines) << runInWords(category, path.rules().retireAfter))
+                                      .join(u'\n'));
+            } else {
+                cell->setText(lines.join(u'\n'));
+            }
+            cell->setToolTip(progress);
+            if (!progress.isEmpty())
+                lines << progress;
             cell->setEnabled(figures.unlocked);
             QPalette palette = cell->palette();
             palette.setColor(QPalette::Window, QColor::fromRgb(ground));

@@ -75,4 +75,10 @@ private:
 // The words for a level: "Level 3: pitch 10°, bank 20 to 30°, varied views".
 QString levelDescription(int level);
 
+// How far an attitude is from learnt, against the target it is at now: "right 3 times, 1 of
+// 3 within 3.0 s; your median 3.8 s"; empty for one never asked.
+QString progressInWords(const CategoryFigures &category, int retireAfter);
+// The short form for a cell of the path: "1 of 3 within 3.0 s".
+QString runInWords(const CategoryFigures &category, int retireAfter);
+
 } // namespace trainer

@@ -4,6 +4,7 @@
 #include "SummaryPage.h"
 #include "Accessibility.h"
 #include "Cues.h"
+#include "PathPage.h"
 #include "Questions.h"
 #include "Session.h"
 #include "Wording.h"
@@ -116,6 +117,24 @@ void SummaryPage::showSummary(const Session &session, bool seedShown)
     if (summary.skipped > 0)
         lines << tr("%n question(s) left out: their picture could not be shown.", nullptr,
                     summary.skipped);
+    // On the path: how far each attitude asked is from learnt, and why not yet.
+    if (const Mastery *path = session.path(); path && session.options().order == Order::Adaptive) {
+        QList<std::pair<int, int>> asked; // level and attitude, in the order first asked
+        for (const Answer &answer : summary.answers)
+            if (!asked.contains(std::pair{ answer.level, answer.asked }))
+                asked.append({ answer.level, answer.asked });
+        for (const auto &[level, attitude] : asked) {
+            const CategoryFigures category =
+                    path->figures(level, session.options().kind).categories[size_t(attitude)];
+            const QString name = capitalised(attitudes::describe(attitudes::attitudeAt(attitude)));
+            lines << (category.state == CategoryState::Mastered
+                              ? tr("Level %1, %2: learnt.").arg(level).arg(name)
+                              : tr("Level %1, %2: %3.")
+                                        .arg(level)
+                                        .arg(name,
+                                             progressInWords(category, path->rules().retireAfter)));
+        }
+    }
     if (session.options().order == Order::Fixed)
         lines << tr("Order: the quiz's fixed order.");
     else if (seedShown)
