@@ -567,13 +567,6 @@
         <translation></translation>
     </message>
     <message numerus="yes">
-        <source>Show all %n line(s)</source>
-        <translation>
-            <numerusform>Show all %n line</numerusform>
-            <numerusform>Show all %n lines</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n result(s) imported</source>
         <translation>
             <numerusform>%n result imported</numerusform>
@@ -2030,15 +2023,7 @@
         <translation></translation>
     </message>
     <message>
-        <source>The history file %1 is in use by another Quorb Trainer: its statistics can be shown, but this trainer keeps no answers until the other one closes. It then takes the history over by itself.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>The history file %1 could not be locked (the folder may be read-only or the disk full): it is opened read-only, so it can be read but nothing new is kept.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The trainer keeps no answers until it is free, and looks at it again every few seconds.</source>
         <translation></translation>
     </message>
     <message>
@@ -2047,14 +2032,6 @@
     </message>
     <message>
         <source>The trainer goes on without keeping a history.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The other Quorb Trainer has closed: this one keeps the history %1 now.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The history file %1 is free again: answers are kept.</source>
         <translation></translation>
     </message>
     <message>
@@ -2107,11 +2084,61 @@
         <source>The history could not be deleted (%1).</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The other Quorb Trainer has closed: this one keeps the history %1 now, and every answer given here meanwhile is written.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The history file %1 is free again: answers are kept, and every answer given meanwhile is written.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The history file %1 is in use by another Quorb Trainer: its statistics can be shown, and the answers given here wait in memory until the other one closes. This trainer then takes the history over by itself and writes them.</source>
+        <translation></translation>
+    </message>
     <message numerus="yes">
-        <source>%n answer(s) could not be written to the history file %1 before the trainer closed: another program held its lock. They are not kept.</source>
+        <source>%n answer(s) wait.</source>
         <translation>
-            <numerusform>%n answer could not be written to the history file %1 before the trainer closed: another program held its lock. They are not kept.</numerusform>
-            <numerusform>%n answers could not be written to the history file %1 before the trainer closed: another program held its lock. They are not kept.</numerusform>
+            <numerusform>%n answer waits.</numerusform>
+            <numerusform>%n answers wait.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answers given here wait in memory until it is free; the trainer looks at it again every few seconds.</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>The disk is full, so the history file %1 cannot grow: %n answer(s) wait here and are written as soon as there is room.</source>
+        <translation>
+            <numerusform>The disk is full, so the history file %1 cannot grow: %n answer waits here and is written as soon as there is room.</numerusform>
+            <numerusform>The disk is full, so the history file %1 cannot grow: %n answers wait here and are written as soon as there is room.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full, so the history file %1 cannot grow: the session waits here and is written as soon as there is room.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it stayed in use or locked</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>another Quorb Trainer kept it</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the disk was full</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>another program held its lock</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) could not be written to the history file %1 before the trainer closed: %2. They are not kept.</source>
+        <translation>
+            <numerusform>%n answer could not be written to the history file %1 before the trainer closed: %2. It is not kept.</numerusform>
+            <numerusform>%n answers could not be written to the history file %1 before the trainer closed: %2. They are not kept.</numerusform>
         </translation>
     </message>
 </context>

@@ -567,13 +567,6 @@
         <translation>Le fichier de résultat %1 n&apos;a pas été lu : l&apos;importation a été arrêtée.</translation>
     </message>
     <message numerus="yes">
-        <source>Show all %n line(s)</source>
-        <translation>
-            <numerusform>Afficher %n ligne</numerusform>
-            <numerusform>Afficher les %n lignes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n result(s) imported</source>
         <translation>
             <numerusform>%n résultat importé</numerusform>
@@ -2030,16 +2023,8 @@
         <translation>L&apos;historique n&apos;a pas pu être effacé</translation>
     </message>
     <message>
-        <source>The history file %1 is in use by another Quorb Trainer: its statistics can be shown, but this trainer keeps no answers until the other one closes. It then takes the history over by itself.</source>
-        <translation>Le fichier d&apos;historique %1 est utilisé par un autre Quorb Trainer ouvert : ses statistiques peuvent être affichées, mais cet entraîneur n&apos;enregistre aucune réponse tant que l&apos;autre n&apos;est pas fermé. Il reprend ensuite l&apos;historique de lui-même.</translation>
-    </message>
-    <message>
         <source>The history file %1 could not be locked (the folder may be read-only or the disk full): it is opened read-only, so it can be read but nothing new is kept.</source>
         <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être verrouillé (le dossier est peut-être en lecture seule ou le disque plein) : il est ouvert en lecture seule ; on peut le lire, mais rien de nouveau n&apos;y est enregistré.</translation>
-    </message>
-    <message>
-        <source>The trainer keeps no answers until it is free, and looks at it again every few seconds.</source>
-        <translation>L&apos;entraîneur n&apos;enregistre aucune réponse tant que le fichier n&apos;est pas libéré ; il réessaie à quelques secondes d&apos;intervalle.</translation>
     </message>
     <message>
         <source>Start a new history to put it aside (it is kept beside, renamed) and begin again; until then the trainer goes on without keeping a history.</source>
@@ -2048,14 +2033,6 @@
     <message>
         <source>The trainer goes on without keeping a history.</source>
         <translation>L&apos;entraîneur continue sans tenir d&apos;historique.</translation>
-    </message>
-    <message>
-        <source>The other Quorb Trainer has closed: this one keeps the history %1 now.</source>
-        <translation>L&apos;autre Quorb Trainer a été fermé : c&apos;est désormais celui-ci qui tient l&apos;historique %1.</translation>
-    </message>
-    <message>
-        <source>The history file %1 is free again: answers are kept.</source>
-        <translation>Le fichier d&apos;historique %1 est de nouveau libre : les réponses sont enregistrées.</translation>
     </message>
     <message>
         <source>Answers could not be written to the history file %1 for too long</source>
@@ -2107,11 +2084,61 @@
         <source>The history could not be deleted (%1).</source>
         <translation>L&apos;historique n&apos;a pas pu être effacé (%1).</translation>
     </message>
+    <message>
+        <source>The other Quorb Trainer has closed: this one keeps the history %1 now, and every answer given here meanwhile is written.</source>
+        <translation>L&apos;autre Quorb Trainer a été fermé : c&apos;est désormais celui-ci qui tient l&apos;historique %1, et toutes les réponses données ici entre-temps y sont écrites.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is free again: answers are kept, and every answer given meanwhile is written.</source>
+        <translation>Le fichier d&apos;historique %1 est de nouveau libre : les réponses sont enregistrées, et toutes celles données entre-temps y sont écrites.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is in use by another Quorb Trainer: its statistics can be shown, and the answers given here wait in memory until the other one closes. This trainer then takes the history over by itself and writes them.</source>
+        <translation>Le fichier d&apos;historique %1 est utilisé par un autre Quorb Trainer ouvert : ses statistiques peuvent être affichées, et les réponses données ici attendent en mémoire que l&apos;autre soit fermé. Cet entraîneur reprend alors l&apos;historique de lui-même et les y écrit.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n answer(s) could not be written to the history file %1 before the trainer closed: another program held its lock. They are not kept.</source>
+        <source>%n answer(s) wait.</source>
         <translation>
-            <numerusform>%n réponse n&apos;a pas pu être écrite dans le fichier d&apos;historique %1 avant la fermeture de l&apos;entraîneur : un autre programme le tenait verrouillé. Elle n&apos;est pas conservée.</numerusform>
-            <numerusform>%n réponses n&apos;ont pas pu être écrites dans le fichier d&apos;historique %1 avant la fermeture de l&apos;entraîneur : un autre programme le tenait verrouillé. Elles ne sont pas conservées.</numerusform>
+            <numerusform>%n réponse attend.</numerusform>
+            <numerusform>%n réponses attendent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answers given here wait in memory until it is free; the trainer looks at it again every few seconds.</source>
+        <translation>Les réponses données ici attendent en mémoire qu&apos;il soit libéré ; l&apos;entraîneur réessaie à quelques secondes d&apos;intervalle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The disk is full, so the history file %1 cannot grow: %n answer(s) wait here and are written as soon as there is room.</source>
+        <translation>
+            <numerusform>Le disque est plein, le fichier d&apos;historique %1 ne peut plus grandir : %n réponse attend ici et sera écrite dès qu&apos;il y aura de la place.</numerusform>
+            <numerusform>Le disque est plein, le fichier d&apos;historique %1 ne peut plus grandir : %n réponses attendent ici et seront écrites dès qu&apos;il y aura de la place.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full, so the history file %1 cannot grow: the session waits here and is written as soon as there is room.</source>
+        <translation>Le disque est plein, le fichier d&apos;historique %1 ne peut plus grandir : la séance attend ici et sera écrite dès qu&apos;il y aura de la place.</translation>
+    </message>
+    <message>
+        <source>it stayed in use or locked</source>
+        <translation>il est resté utilisé ou verrouillé</translation>
+    </message>
+    <message>
+        <source>another Quorb Trainer kept it</source>
+        <translation>un autre Quorb Trainer le tenait</translation>
+    </message>
+    <message>
+        <source>the disk was full</source>
+        <translation>le disque était plein</translation>
+    </message>
+    <message>
+        <source>another program held its lock</source>
+        <translation>un autre programme le tenait verrouillé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) could not be written to the history file %1 before the trainer closed: %2. They are not kept.</source>
+        <translation>
+            <numerusform>%n réponse n&apos;a pas pu être écrite dans le fichier d&apos;historique %1 avant la fermeture de l&apos;entraîneur : %2. Elle n&apos;est pas conservée.</numerusform>
+            <numerusform>%n réponses n&apos;ont pas pu être écrites dans le fichier d&apos;historique %1 avant la fermeture de l&apos;entraîneur : %2. Elles ne sont pas conservées.</numerusform>
         </translation>
     </message>
 </context>
