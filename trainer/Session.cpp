@@ -82,9 +82,7 @@ std::optional<int> Session::drawUpcoming()
                 ? *other
                 : int(attitudes::drawQuestion(m_seed, quint8(m_previous)));
     } else {
-        if (finished())
-            return std::nullopt;
-        m_upcoming = drawNext();
+        m_upcoming = drawNext(); // a finished session returned above
     }
     return m_upcoming;
 }

@@ -298,17 +298,18 @@ void TrainerWindow::writeResult()
     result.summary = summarize(result.answers, assignment);
     const QString folder = QFileDialog::getExistingDirectory(
             this, tr("Where your result for %1 is to go").arg(assignment.title), documentsFolder());
+    QString words;
     if (folder.isEmpty()) {
-        m_resultWords = tr("No result was written: no folder was chosen.");
+        words = tr("No result was written: no folder was chosen.");
     } else {
         const QString path = QDir(folder).filePath(ClassFiles::suggestedFileName(result));
         QString why;
-        m_resultWords = ClassFiles::write(path, result, &why)
+        words = ClassFiles::write(path, result, &why)
                 ? tr("Your result is written to %1: hand it to %2.")
                           .arg(QDir::toNativeSeparators(path), assignment.instructor)
                 : tr("Your result could not be written. %1").arg(why);
     }
-    QMessageBox::information(this, windowTitle(), m_resultWords);
+    QMessageBox::information(this, windowTitle(), words);
 }
 
 void TrainerWindow::showMistakes(int shown, AnswerSet set, const StatisticsFilter &filter)
@@ -413,8 +414,6 @@ void TrainerWindow::begin(const Options &options, bool onPath)
                                         [] { return QDateTime::currentMSecsSinceEpoch(); })
             : std::make_unique<Session>(options, m_clock);
     m_sessionId = 0;
-    if (!m_assignment || !m_assignment->id.isEmpty())
-        m_resultWords.clear();
     m_sessionStarted = QDateTime::currentDateTimeUtc();
     m_answeredAt.clear();
     m_recording = m_store && m_store->keepsAnswers() && m_startPage->recording();

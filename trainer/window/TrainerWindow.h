@@ -47,7 +47,6 @@ public:
     void openFile(const QString &path);
     qint64 student() const { return m_student; }
     // Where a finished assignment's result was written, or why not.
-    const QString &resultWords() const { return m_resultWords; }
     const Session *session() const { return m_session.get(); }
     const Mastery &path() const { return m_path; }
     // What the question on show shows.
@@ -104,7 +103,6 @@ private:
     std::optional<Assignment> m_assignment; // the work the session on show was set
     QDateTime m_sessionStarted;
     QList<QDateTime> m_answeredAt; // when each of the session's own questions was answered
-    QString m_resultWords;
     bool m_onPath = false;
     Shown m_shown;
     QFuture<Shown> m_upcoming; // the next question's pictures, drawn while this one is on show
