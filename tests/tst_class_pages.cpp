@@ -809,6 +809,8 @@ void tst_ClassPages::manyFilesImportedOffTheGuiThread()
     QVERIFY2(lines[1].contains("it is counted once"), qPrintable(lines[1]));
     QVERIFY(lines[2].contains("is imported from"));
     auto *view = child<QListWidget>(page, "classOutcomes");
+    // The lines wrap to the width the page lays out, and the view's height follows them.
+    QTRY_COMPARE(view->height(), view->sizeHint().height());
     QCOMPARE(view->item(0)->text(), "✗  " + lines[0]); // the mark for the eye only
     QCOMPARE(view->item(0)->foreground().color(), QColor::fromRgb(trainer::wrongColour));
     const QRect inSight = view->viewport()->rect();

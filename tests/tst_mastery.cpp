@@ -836,8 +836,14 @@ void tst_Mastery::replayIsFast()
     replayed.replay(answers);
     const qint64 millis = clock.elapsed();
     qInfo("replaying %lld answers took %lld ms", qlonglong(answers.size()), millis);
-    // The trainer replays the whole history at start: well under a tenth of a second.
-    QVERIFY2(millis < 100, qPrintable(QString::number(millis)));
+    // The trainer replays the whole history at start: well under a tenth of a second. The
+    // sanitizers' build is some thirty times slower, and looks for memory faults here.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 most = 3000;
+#else
+    constexpr qint64 most = 100;
+#endif
+    QVERIFY2(millis < most, qPrintable(QString::number(millis)));
     QCOMPARE(replayed.answers(firstLevel, 0), source.answers(firstLevel, 0));
 }
 
