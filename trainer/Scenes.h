@@ -34,7 +34,7 @@ struct Level
     bool varied = false;
     // The camera's distance from straight behind, on either side, and the rest of it.
     Range azimuth, elevation, distance, fieldOfView;
-    // The least margin of each cue, in pixels of pictureSize (see Margins).
+    // The least margin of each cue as drawn, in pixels of pictureSize (see Margins).
     double pitchFloor = 0, bankFloor = 0;
 };
 
@@ -46,7 +46,7 @@ const Level &levelAt(int number);
 Scene classicScene(attitudes::Attitude attitude);
 
 // A scene of the category at the level, drawn from the seed. The camera is redrawn from the
-// same stream until the nose and both tips are seen and the margins reach the level's floors.
+// same stream until the scene is accepted at every size the trainer shows it at.
 Scene drawScene(int level, attitudes::Attitude category, quint64 seed);
 
 // The same camera, paint and world with the attitude of another category, at the level's
@@ -69,9 +69,22 @@ Scene turned(const Scene &scene, double degrees);
 // The category a scene shows: an axis within +-1 degree counts as zero.
 attitudes::Attitude categoryOf(const Scene &scene);
 
-// How clearly a scene shows its attitude, in pixels of a picture of the given size, each
-// against the same aircraft level and unbanked seen from the same camera: how much higher
-// the nose stands above the horizon, and how much lower the right tip stands than the left.
+// The least a cue may show at any size the trainer shows a scene at, in pixels of that
+// picture: below these the eye no longer tells the nose from the horizon, one tip from the
+// other, at a glance.
+inline constexpr double leastPitchPixels = 8;
+inline constexpr double leastBankPixels = 16;
+
+// The smallest the trainer shows a scene at, as a share of pictureSize, in a window of its
+// usual size: a drawn scene as the inset beside the instrument or the view given to match
+// four indicators to; an observer's scene as one of four views to choose from.
+inline constexpr double smallestShown = 0.42;
+inline constexpr double smallestChoice = 0.42;
+
+// How clearly a scene shows its attitude as drawn, in pixels of a picture of the given size:
+// how far the nose stands above the horizon line at its side of the picture (the camera never
+// rolls, so the line is level), and how much lower on the picture the right tip light stands
+// than the left.
 struct Margins
 {
     double pitch = 0;
@@ -79,9 +92,15 @@ struct Margins
 };
 Margins marginsOf(const Scene &scene, QSize size = pictureSize);
 
-// Whether a scene makes a fair question of its category at the level: nose and tips seen,
-// the aircraft and the horizon in the picture, the tail light apart from both tip lights,
-// and both margins at the level's floors.
-bool accepted(const Scene &scene, const Level &level);
+// The least margins a scene of the level must show in pixels of pictureSize so that the
+// level's floors hold, scaled, at every size down to the given share of it, and never fall
+// below the least pixels above. An axis at zero stays within half the level's own floor.
+Margins floorsOf(const Level &level, double smallestShare);
+
+// Whether a scene makes a fair question of its category at the level, shown at sizes down
+// to the share given: the nose and most of each tip light seen, the aircraft and the
+// horizon in the picture, the tail light apart from both tip lights, and both margins at
+// the floors.
+bool accepted(const Scene &scene, const Level &level, double smallestShare = smallestShown);
 
 } // namespace scenes
