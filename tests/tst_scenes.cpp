@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "CueGeometry.h"
+#include "Cues.h"
 #include "Scenes.h"
 
 #include <QLineF>
@@ -105,6 +106,8 @@ private Q_SLOTS:
     void withAttitudeKeepsTheView_data();
     void withAttitudeKeepsTheView();
     void observerVariants();
+    void wordsTellThePicture_data();
+    void wordsTellThePicture();
 };
 
 void tst_Scenes::margins_data()
@@ -355,6 +358,65 @@ void tst_Scenes::observerVariants()
         }
         QCOMPARE(scenes::turned(scene, 180).headingDegrees, std::fmod(heading + 180, 360));
         QCOMPARE(scenes::turned(scene, -90).headingDegrees, std::fmod(heading + 270, 360));
+    }
+}
+
+void tst_Scenes::wordsTellThePicture_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("observed");
+    for (int level = 1; level <= 5; ++level) {
+        QTest::addRow("level %d, the chase view", level) << level << false;
+        QTest::addRow("level %d, the observer looking north", level) << level << true;
+    }
+}
+
+// Every sentence the cue panel says about a picture is true of the picture as drawn: the
+// nose well above or below the horizon line where it says so, near it where it says it is
+// on it; the tip light it names lower by the floor, or the two level. The chase view's
+// pictures (the outside view, the instrument's inset, the view given for four indicators)
+// also say what their answer is; the observer's (four views for the instruments) say what
+// they show.
+void tst_Scenes::wordsTellThePicture()
+{
+    QFETCH(int, level);
+    QFETCH(bool, observed);
+    const Expected &e = expected[size_t(level - 1)];
+    // The observer's scenes redraw longest, where no height shows every cue: fewer of them.
+    const int count = observed ? scenesPerLevel / 20 : scenesPerLevel / 5;
+    for (int i = 0; i < count; ++i) {
+        const Attitude category = attitudes::attitudeAt(i % attitudes::attitudeCount);
+        const Scene scene = observed
+                ? scenes::observerScene(level, category, 5.0 * (i % 72), quint64(i))
+                : scenes::drawScene(level, category, quint64(i));
+        const Attitude seen = scenes::seenIn(scene, scenes::levelAt(level));
+        const QString pitch = attitudes::cueOf(attitudes::Axis::Pitch, seen);
+        const QString bank = attitudes::cueOf(attitudes::Axis::Bank, seen);
+        const Measured m = measure(scene, trainerPicture);
+        const bool pitchTrue = pitch == "The nose is above the horizon: the nose is pitched up."
+                ? m.pitch >= zeroShare * e.pitchFloor
+                : pitch == "The nose is below the horizon: the nose is pitched down."
+                ? m.pitch <= -zeroShare * e.pitchFloor
+                : pitch == "The nose is on the horizon: the pitch is level."
+                        && std::abs(m.pitch) < e.pitchFloor;
+        const bool bankTrue = bank
+                        == "The green tip light, on the right wing, is the lower one: it is "
+                           "turning right."
+                ? m.bank >= zeroShare * e.bankFloor
+                : bank
+                        == "The red tip light, on the left wing, is the lower one: it is turning "
+                           "left."
+                ? m.bank <= -zeroShare * e.bankFloor
+                : bank == "The two tip lights stand level: the wings are level."
+                        && std::abs(m.bank) < e.bankFloor;
+        const QString where = QStringLiteral(" (nose %1 px above, right tip %2 px lower): ")
+                                      .arg(m.pitch, 0, 'f', 1)
+                                      .arg(m.bank, 0, 'f', 1)
+                + describe(scene);
+        QVERIFY2(pitchTrue, qPrintable(pitch + where));
+        QVERIFY2(bankTrue, qPrintable(bank + where));
+        if (!observed)
+            QVERIFY2(seen == category, qPrintable(attitudes::describe(seen) + where));
     }
 }
 

@@ -201,6 +201,19 @@ bool accepted(const Scene &scene, const Level &level, double smallestShare)
             && reads(margins.bank, signOf(category.bank), floors.bank, level.bankFloor);
 }
 
+Attitude seenIn(const Scene &scene, const Level &level)
+{
+    constexpr double readAt = 0.75;
+    const Margins margins = marginsOf(scene, pictureSize);
+    const double pitch = readAt * level.pitchFloor, bank = readAt * level.bankFloor;
+    return { margins.pitch >= pitch            ? Pitch::NoseUp
+                     : margins.pitch <= -pitch ? Pitch::NoseDown
+                                               : Pitch::Level,
+             margins.bank >= bank            ? Bank::Right
+                     : margins.bank <= -bank ? Bank::Left
+                                             : Bank::WingsLevel };
+}
+
 Scene drawScene(int levelNumber, Attitude category, quint64 seed)
 {
     const Level &level = levelAt(levelNumber);

@@ -103,4 +103,9 @@ Margins floorsOf(const Level &level, double smallestShare);
 // the floors.
 bool accepted(const Scene &scene, const Level &level, double smallestShare = smallestShown);
 
+// The attitude a scene's picture shows as drawn, read as the student is taught: the nose
+// above, on or below the horizon line, and the lower tip light (or neither), each against
+// three quarters of the level's floor, between the band of an axis at zero and the floor.
+attitudes::Attitude seenIn(const Scene &scene, const Level &level);
+
 } // namespace scenes
