@@ -3,6 +3,9 @@
 
 #include "CueGeometry.h"
 #include "Cues.h"
+#include "Aircraft.h"
+#include "Renderer.h"
+#include "SceneJson.h"
 #include "Scenes.h"
 
 #include <QLineF>
@@ -108,6 +111,9 @@ private Q_SLOTS:
     void observerVariants();
     void wordsTellThePicture_data();
     void wordsTellThePicture();
+    void lightsKeptWithTheScene();
+    void paintedWhereMeasured_data();
+    void paintedWhereMeasured();
 };
 
 void tst_Scenes::margins_data()
@@ -383,7 +389,7 @@ void tst_Scenes::wordsTellThePicture()
     QFETCH(bool, observed);
     const Expected &e = expected[size_t(level - 1)];
     // The observer's scenes redraw longest, where no height shows every cue: fewer of them.
-    const int count = observed ? scenesPerLevel / 20 : scenesPerLevel / 5;
+    const int count = observed ? scenesPerLevel / 40 : scenesPerLevel / 5;
     for (int i = 0; i < count; ++i) {
         const Attitude category = attitudes::attitudeAt(i % attitudes::attitudeCount);
         const Scene scene = observed
@@ -417,6 +423,78 @@ void tst_Scenes::wordsTellThePicture()
         QVERIFY2(bankTrue, qPrintable(bank + where));
         if (!observed)
             QVERIFY2(seen == category, qPrintable(attitudes::describe(seen) + where));
+    }
+}
+
+// The varied levels ring their tip lights; the level-1 view keeps the shipped pictures'
+// lights. A scene kept in the history keeps its lights, and one kept before reads as before.
+void tst_Scenes::lightsKeptWithTheScene()
+{
+    const Attitude category{ Pitch::NoseUp, Bank::Left };
+    QVERIFY(!scenes::drawScene(1, category, 3).ringedLights);
+    QVERIFY(!scenes::classicScene(category).ringedLights);
+    const Scene varied = scenes::drawScene(3, category, 3);
+    QVERIFY(varied.ringedLights);
+    QVERIFY(scenes::observerScene(3, category, 90, 3).ringedLights);
+    QCOMPARE(scenes::sceneFromJson(scenes::toJson(varied)), std::optional<Scene>(varied));
+    Scene before = varied;
+    before.ringedLights = false;
+    const QString kept = scenes::toJson(before);
+    QVERIFY(!kept.contains("ringedLights"));
+    QCOMPARE(scenes::sceneFromJson(kept), std::optional<Scene>(before));
+}
+
+void tst_Scenes::paintedWhereMeasured_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("the question's picture") << QSize(409, 385);
+    QTest::addRow("the view given beside four indicators") << QSize(206, 194);
+}
+
+// A sample of the varied levels' scenes, drawn: the horizon line lies where the geometry puts
+// it (sky just above, ground just below, wherever the aircraft leaves them free), the spinner
+// is painted at the nose, and each tip light is painted in its own colour where it is
+// measured, while the tail shows no light. What the other tests measure is what is painted.
+void tst_Scenes::paintedWhereMeasured()
+{
+    QFETCH(QSize, size);
+    using pictures::Part;
+    for (int i = 0; i < 36; ++i) {
+        const int level = 2 + i % 4;
+        const Attitude category = attitudes::attitudeAt(i % attitudes::attitudeCount);
+        const Scene scene = scenes::drawScene(level, category, quint64(i) * 101);
+        const pictures::Picture picture = pictures::renderPicture(scene, size);
+        const pictures::Cues cues = pictures::cuesOf(scene, size);
+        const auto partAt = [&](double x, double y) {
+            return Part(picture.parts.constScanLine(int(y))[int(x)]);
+        };
+        const QString where = describe(scene);
+        int columns = 0;
+        for (int x = 0; x < size.width(); x += 4) {
+            const Part above = partAt(x, cues.horizonY - 2.5),
+                       below = partAt(x, cues.horizonY + 2.5);
+            if (above > Part::Ground || below > Part::Ground)
+                continue;
+            ++columns;
+            QVERIFY2(above == Part::Sky && below == Part::Ground,
+                     qPrintable(QStringLiteral("column %1: ").arg(x) + where));
+        }
+        QVERIFY2(columns >= 4, qPrintable(where));
+        bool spinner = false;
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                spinner = spinner
+                        || partAt(cues.nose.at.x() + dx, cues.nose.at.y() + dy) == Part::Spinner;
+        QVERIFY2(spinner, qPrintable(where));
+        const QColor left = picture.image.pixelColor(cues.leftTip.at.toPoint());
+        const QColor right = picture.image.pixelColor(cues.rightTip.at.toPoint());
+        QVERIFY2(left.red() > 200 && left.green() < 100, qPrintable(where));
+        QVERIFY2(right.green() > 180 && right.red() < 100, qPrintable(where));
+        if (cues.tailLight.visible) {
+            const QColor tail = picture.image.pixelColor(cues.tailLight.at.toPoint());
+            QVERIFY2(std::min({ tail.red(), tail.green(), tail.blue() }) < 235,
+                     qPrintable(QStringLiteral("a white tail light: ") + where));
+        }
     }
 }
 

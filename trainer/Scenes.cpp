@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace scenes {
 
@@ -178,7 +179,12 @@ Margins floorsOf(const Level &level, double smallestShare)
 
 bool accepted(const Scene &scene, const Level &level, double smallestShare)
 {
-    const pictures::Cues cues = pictures::cuesOf(scene, pictureSize);
+    return accepted(scene, pictures::cuesOf(scene, pictureSize), level, smallestShare);
+}
+
+bool accepted(const Scene &scene, const pictures::Cues &cues, const Level &level,
+              double smallestShare)
+{
     if (!seenWhole(cues, pictureSize) || cues.leftTip.seenShare < lightShown
         || cues.rightTip.seenShare < lightShown)
         return false;
@@ -228,6 +234,7 @@ Scene drawScene(int levelNumber, Attitude category, quint64 seed)
     scene.headingDegrees = stream.in({ 0, 360 });
     scene.paint = pictures::Paint(stream.below(pictures::paintCount));
     scene.world = drawWorld(stream);
+    scene.ringedLights = true;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         scene.camera = drawCamera(level, stream);
         if (accepted(scene, level))
@@ -265,15 +272,22 @@ Scene observerScene(int levelNumber, Attitude category, double headingDegrees, q
     if (level.varied) {
         scene.paint = pictures::Paint(stream.below(pictures::paintCount));
         scene.world = drawWorld(stream);
+        scene.ringedLights = true;
     }
-    constexpr Range observerElevation{ -8, 12 }, observerDistance{ 20, 30 };
+    constexpr Range observerElevation{ -3, 4 }, observerDistance{ 18, 30 };
     scene.camera = { CameraKind::FixedObserver, 0, 0, 0, classicCamera.fieldOfViewDegrees };
+    std::optional<Camera> seen;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         scene.camera.elevationDegrees = stream.in(observerElevation);
         scene.camera.distance = stream.in(observerDistance);
-        if (seenWhole(pictures::cuesOf(scene, pictureSize), pictureSize))
-            break;
+        const pictures::Cues cues = pictures::cuesOf(scene, pictureSize);
+        if (accepted(scene, cues, level, smallestChoice))
+            return scene;
+        if (!seen && seenWhole(cues, pictureSize))
+            seen = scene.camera;
     }
+    if (seen)
+        scene.camera = *seen;
     return scene;
 }
 

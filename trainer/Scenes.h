@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Attitudes.h"
+#include "CueGeometry.h"
 #include "Scene.h"
 
 #include <QSize>
@@ -56,9 +57,10 @@ Scene withAttitude(const Scene &scene, attitudes::Attitude category, int level);
 
 // A world-fixed observer south of the aircraft, looking north, the aircraft flying the
 // given heading (0 is north, away from the observer). The observer's height and distance are
-// redrawn until the nose and both tips are seen. At some headings none is: flying away, the
-// nose may stay behind the fuselage; seen from a side, the far tip stays behind its own
-// wing. Then the last one drawn is returned: check cuesOf(...).
+// redrawn until the scene is accepted at a choice's size. At some headings none is: flying
+// away, a level nose stays behind the fuselage; seen from a side, level wings stand one tip
+// behind the other. Then the first that shows the nose and both tips is returned, or else
+// the last one drawn: check cuesOf(...).
 Scene observerScene(int level, attitudes::Attitude category, double headingDegrees, quint64 seed);
 
 // Variants of a scene from the same camera, for a choice among pictures.
@@ -79,7 +81,7 @@ inline constexpr double leastBankPixels = 16;
 // usual size: a drawn scene as the inset beside the instrument or the view given to match
 // four indicators to; an observer's scene as one of four views to choose from.
 inline constexpr double smallestShown = 0.42;
-inline constexpr double smallestChoice = 0.42;
+inline constexpr double smallestChoice = 0.31;
 
 // How clearly a scene shows its attitude as drawn, in pixels of a picture of the given size:
 // how far the nose stands above the horizon line at its side of the picture (the camera never
@@ -102,6 +104,9 @@ Margins floorsOf(const Level &level, double smallestShare);
 // horizon in the picture, the tail light apart from both tip lights, and both margins at
 // the floors.
 bool accepted(const Scene &scene, const Level &level, double smallestShare = smallestShown);
+// The same for a scene whose cues at pictureSize are known.
+bool accepted(const Scene &scene, const pictures::Cues &cues, const Level &level,
+              double smallestShare);
 
 // The attitude a scene's picture shows as drawn, read as the student is taught: the nose
 // above, on or below the horizon line, and the lower tip light (or neither), each against
