@@ -42,9 +42,8 @@ QString describe(Attitude attitude)
 
 QString cueOf(Axis axis, Attitude attitude)
 {
-    // The pictures show the aircraft from behind and a little to its right, at its own
-    // height: its left wing, with the red light, is on the picture's left, and the nose,
-    // at the right end of the fuselage, stands against the horizon.
+    // What a picture shows, read from where its nose and tip lights are drawn: the nose
+    // against the horizon line, and which tip light stands lower.
     if (axis == Axis::Pitch) {
         switch (attitude.pitch) {
         case Pitch::NoseUp:
@@ -62,13 +61,15 @@ QString cueOf(Axis axis, Attitude attitude)
     switch (attitude.bank) {
     case Bank::Left:
         return QCoreApplication::translate(
-                "Cues", "The lower wing is on the aircraft's left: it is turning left.");
+                "Cues",
+                "The red tip light, on the left wing, is the lower one: it is turning left.");
     case Bank::WingsLevel:
-        return QCoreApplication::translate(
-                "Cues", "The wings are parallel to the horizon: the wings are level.");
+        return QCoreApplication::translate("Cues",
+                                           "The two tip lights stand level: the wings are level.");
     case Bank::Right:
         return QCoreApplication::translate(
-                "Cues", "The lower wing is on the aircraft's right: it is turning right.");
+                "Cues",
+                "The green tip light, on the right wing, is the lower one: it is turning right.");
     }
     return {};
 }
@@ -79,29 +80,31 @@ QString instrumentCueOf(Axis axis, Attitude attitude)
         switch (attitude.pitch) {
         case Pitch::NoseUp:
             return QCoreApplication::translate(
-                    "Cues", "On the attitude indicator the symbol stands above the horizon line.");
+                    "Cues", "On the attitude indicator the symbol stands above the horizon bar.");
         case Pitch::Level:
             return QCoreApplication::translate(
-                    "Cues", "On the attitude indicator the symbol stands on the horizon line.");
+                    "Cues", "On the attitude indicator the symbol stands on the horizon bar.");
         case Pitch::NoseDown:
             return QCoreApplication::translate(
-                    "Cues", "On the attitude indicator the symbol stands below the horizon line.");
+                    "Cues", "On the attitude indicator the symbol stands below the horizon bar.");
         }
         return {};
     }
     switch (attitude.bank) {
     case Bank::Left:
         return QCoreApplication::translate("Cues",
-                                           "On the attitude indicator the symbol's left wing dips "
-                                           "below the tilted horizon line.");
+                                           "On the attitude indicator the bank pointer stands "
+                                           "left of the index and the horizon bar rises on the "
+                                           "left.");
     case Bank::WingsLevel:
-        return QCoreApplication::translate(
-                "Cues",
-                "On the attitude indicator the horizon line lies along the symbol's wings.");
+        return QCoreApplication::translate("Cues",
+                                           "On the attitude indicator the bank pointer stands at "
+                                           "the index and the horizon bar lies level.");
     case Bank::Right:
         return QCoreApplication::translate("Cues",
-                                           "On the attitude indicator the symbol's right wing "
-                                           "dips below the tilted horizon line.");
+                                           "On the attitude indicator the bank pointer stands "
+                                           "right of the index and the horizon bar rises on the "
+                                           "right.");
     }
     return {};
 }

@@ -18,13 +18,14 @@ QString nameOf(Bank bank);
 // "nose pitched up, turning left"
 QString describe(Attitude attitude);
 
-// The line that names what shows an axis of an attitude in its picture:
-// "The lower wing is on the aircraft's right: it is turning right."
-QString cueOf(Axis axis, Attitude attitude);
+// The line that names what a picture shows on an axis, given the attitude read from where
+// its cues are drawn (the nose against the horizon line, the lower tip light):
+// "The green tip light, on the right wing, is the lower one: it is turning right."
+QString cueOf(Axis axis, Attitude seen);
 
-// The same cue on the attitude indicator, whose aircraft symbol stands still while the
-// horizon moves behind it: "On the attitude indicator the symbol stands above the horizon
-// line."
-QString instrumentCueOf(Axis axis, Attitude attitude);
+// The same on the attitude indicator, read as a pilot does: the fixed symbol against the
+// horizon bar for pitch, the bank pointer against the scale's index (and the horizon bar's
+// tilt) for bank: "On the attitude indicator the symbol stands above the horizon bar."
+QString instrumentCueOf(Axis axis, Attitude seen);
 
 } // namespace attitudes

@@ -186,11 +186,18 @@ Cues locate(const Scene &scene, QSize size, bool sight)
     // A light counts as seen where enough of its middle and the six points of its sphere
     // around it are: the eye finds a light half hidden by a wing, not one that peeks out.
     const auto light = [&](Vec at, double radius) {
+        const std::array<Vec, 7> offsets{ Vec{},
+                                          Vec{ radius, 0, 0 },
+                                          Vec{ -radius, 0, 0 },
+                                          Vec{ 0, radius, 0 },
+                                          Vec{ 0, -radius, 0 },
+                                          Vec{ 0, 0, radius },
+                                          Vec{ 0, 0, -radius } };
         int seenPoints = 0;
-        for (Vec offset : { Vec{}, Vec{ radius, 0, 0 }, Vec{ -radius, 0, 0 }, Vec{ 0, radius, 0 },
-                            Vec{ 0, -radius, 0 }, Vec{ 0, 0, radius }, Vec{ 0, 0, -radius } })
+        for (Vec offset : offsets)
             seenPoints += seen(at + offset, surfaceClearance, Part::Light);
-        return CuePoint{ projection.project(orientation.toWorld(at)), seenPoints >= lightPoints };
+        return CuePoint{ projection.project(orientation.toWorld(at)), seenPoints >= lightPoints,
+                         double(seenPoints) / double(offsets.size()) };
     };
     // The nose where enough of the spinner's surface is: its tip alone hides behind the
     // spinner's own flank from behind.
@@ -200,7 +207,8 @@ Cues locate(const Scene &scene, QSize size, bool sight)
                 return seen(point, surfaceClearance, Part::Sky);
             });
     Cues cues{ { projection.project(orientation.toWorld(aircraft::nose)),
-                 double(spinnerSeen) >= spinnerShare * double(spinner.size()) },
+                 double(spinnerSeen) >= spinnerShare * double(spinner.size()),
+                 double(spinnerSeen) / double(spinner.size()) },
                light(aircraft::leftLight, aircraft::lightRadius),
                light(aircraft::rightLight, aircraft::lightRadius),
                light(aircraft::tailLight, aircraft::tailLightRadius),

@@ -19,6 +19,8 @@ struct CuePoint
     QPointF at;
     // In the picture, clear of its edge, and not behind the fuselage, a wing or the tail.
     bool visible = false;
+    // How much of it the eye finds: of a light, the share of its points seen.
+    double seenShare = 0;
 };
 
 struct Cues

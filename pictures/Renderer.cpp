@@ -14,6 +14,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <optional>
 #include <vector>
@@ -30,6 +31,7 @@ constexpr int samplesPerPixel = samplesPerSide * samplesPerSide;
 struct Scheme
 {
     Vec upper, belly, trim, spinner;
+    bool tailLight = true;
 };
 
 Scheme schemeOf(Paint paint)
@@ -95,6 +97,8 @@ Material materialOf(Part part, const Scheme &scheme, Vec body, Vec bodyNormal)
             return { linear(255, 40, 30), 0, 1, 0, true };
         if (body.x > 1)
             return { linear(40, 255, 90), 0, 1, 0, true };
+        if (!scheme.tailLight)
+            return { scheme.trim, 0.3, 40 };
         return { linear(255, 255, 250), 0, 1, 0, true };
     case Part::Sky:
     case Part::Ground:
@@ -341,6 +345,7 @@ public:
           m_groundFill(look.groundFill()),
           m_eye(projection.eye())
     {
+        m_scheme.tailLight = !scene.ringedLights;
     }
 
     Vec shade(const ScreenTriangle &t, const std::array<double, 3> &w) const
@@ -451,6 +456,27 @@ void glow(const Cues &cues, QImage &image)
     }
 }
 
+// The trainer's tip lights: a solid dot of the light's colour in a dark ring, with a pale
+// edge outside it, so that it reads on light paint and dark, sky and ground; a few pixels
+// across even on the smallest picture shown.
+void ring(const Cues &cues, QImage &image)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double radius = std::max(3.5, image.height() / 50.0);
+    for (const auto &[light, colour] : { std::pair{ cues.leftTip, QColor(255, 40, 30) },
+                                         std::pair{ cues.rightTip, QColor(40, 230, 90) } }) {
+        if (!light.visible)
+            continue;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(255, 255, 255, 210), radius * 0.35));
+        painter.drawEllipse(light.at, radius * 1.3, radius * 1.3);
+        painter.setPen(QPen(QColor(20, 20, 20), radius * 0.35));
+        painter.setBrush(colour);
+        painter.drawEllipse(light.at, radius, radius);
+    }
+}
+
 } // namespace
 
 Picture renderPicture(const Scene &scene, QSize size, Shortcuts shortcuts)
@@ -474,7 +500,10 @@ Picture renderPicture(const Scene &scene, QSize size, Shortcuts shortcuts)
         rasterise(triangles, samples);
         resolve(samples, triangles, shader, picture);
     }
-    glow(cuesOf(scene, size), picture.image);
+    if (scene.ringedLights)
+        ring(cuesOf(scene, size), picture.image);
+    else
+        glow(cuesOf(scene, size), picture.image);
     return picture;
 }
 

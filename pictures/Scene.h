@@ -64,6 +64,10 @@ struct Scene
     Camera camera;
     Paint paint = Paint::WhiteOrange;
     World world;
+    // The trainer's lights: each tip light a solid dot in a dark ring, sized to the picture,
+    // that reads on every paint, sky and ground, and no tail light to take for a third tip.
+    // The shipped pictures keep their glowing lights and their white tail light.
+    bool ringedLights = false;
 
     bool operator==(const Scene &) const = default;
 };

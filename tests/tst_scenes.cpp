@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 #include "CueGeometry.h"
+#include "Cues.h"
+#include "Aircraft.h"
+#include "Renderer.h"
+#include "SceneJson.h"
 #include "Scenes.h"
 
 #include <QLineF>
@@ -27,8 +31,8 @@ constexpr int scenesPerLevel = 10000;
 #endif
 
 // What each level must show, written here apart from the generator as the test's oracle:
-// the magnitudes of issue's ladder and the least margins, in pixels of the trainer's
-// picture, of the nose against the horizon and of one tip against the other.
+// the magnitudes of the ladder and the least margins as drawn, in pixels of the trainer's
+// picture, of the nose against the horizon line and of the lower tip light against the other.
 struct Expected
 {
     double pitchLow, pitchHigh, bankLow, bankHigh;
@@ -38,11 +42,17 @@ struct Expected
 constexpr std::array<Expected, 5> expected{ {
     { 20, 20, 45, 45, 20, 60 },
     { 20, 20, 45, 45, 20, 60 },
-    { 10, 10, 20, 30, 12, 40 },
-    { 5, 5, 10, 15, 7, 24 },
-    { 3, 45, 3, 45, 5, 12 },
+    { 10, 10, 20, 30, 14, 40 },
+    { 5, 5, 10, 15, 12, 24 },
+    { 5, 30, 10, 45, 12, 24 },
 } };
 // clang-format on
+// The floors scale with the size shown and never fall below these, in pixels of that picture.
+constexpr double leastPitch = 8, leastBank = 16;
+// The sizes a generated scene is shown at in a trainer window of its usual size, as the
+// picture asked, the view given beside four indicators and the inset beside the instrument.
+const std::array<QSize, 4> shownSizes{ trainerPicture, QSize(409, 385), QSize(206, 194),
+                                       QSize(202, 189) };
 // An axis at zero stays within a degree, and its margin within half the floor.
 constexpr double zeroAxis = 1.0;
 constexpr double zeroShare = 0.5;
@@ -57,23 +67,17 @@ double signOf(Bank bank)
     return bank == Bank::Right ? 1 : bank == Bank::Left ? -1 : 0;
 }
 
-// The margins measured here on the cues' geometry: the scene against the same aircraft
-// level and unbanked seen from the same camera.
+// The margins as drawn, measured here on the cues' geometry at the size shown: how far the
+// nose stands above the horizon line, how much lower the right tip light is than the left.
 struct Measured
 {
     double pitch, bank;
 };
 
-Measured measure(const Scene &scene)
+Measured measure(const Scene &scene, QSize size)
 {
-    Scene level = scene;
-    level.pitchDegrees = 0;
-    level.bankDegrees = 0;
-    const pictures::Cues seen = pictures::cuePositions(scene, trainerPicture);
-    const pictures::Cues flat = pictures::cuePositions(level, trainerPicture);
-    const auto nose = [](const pictures::Cues &c) { return c.horizonY - c.nose.at.y(); };
-    const auto drop = [](const pictures::Cues &c) { return c.rightTip.at.y() - c.leftTip.at.y(); };
-    return { nose(seen) - nose(flat), drop(seen) - drop(flat) };
+    const pictures::Cues c = pictures::cuePositions(scene, size);
+    return { c.horizonY - c.nose.at.y(), c.rightTip.at.y() - c.leftTip.at.y() };
 }
 
 QString describe(const Scene &scene)
@@ -105,6 +109,11 @@ private Q_SLOTS:
     void withAttitudeKeepsTheView_data();
     void withAttitudeKeepsTheView();
     void observerVariants();
+    void wordsTellThePicture_data();
+    void wordsTellThePicture();
+    void lightsKeptWithTheScene();
+    void paintedWhereMeasured_data();
+    void paintedWhereMeasured();
 };
 
 void tst_Scenes::margins_data()
@@ -114,13 +123,16 @@ void tst_Scenes::margins_data()
         QTest::addRow("level %d", level) << level;
 }
 
-// Thousands of scenes of a level, every category in turn: each shows its nose and both tips in
-// the picture, its angles are the level's, and its margins reach the floors.
+// Thousands of scenes of a level, every category in turn: each shows its nose and most of both
+// tip lights in the picture, its angles are the level's, and at every size it is shown at the
+// nose stands the floor above or below the horizon line (or near it for no pitch) and the lower
+// wing's light the floor below the other (or level with it for wings level).
 void tst_Scenes::margins()
 {
     QFETCH(int, level);
     const Expected &e = expected[size_t(level - 1)];
-    double leastPitch = 1e9, leastBank = 1e9, mostZeroPitch = 0, mostZeroBank = 0;
+    // The least margin and the most of a level axis, as shares of the floor at that size.
+    double leastPitchShare = 1e9, leastBankShare = 1e9, mostZeroPitch = 0, mostZeroBank = 0;
     for (int i = 0; i < scenesPerLevel; ++i) {
         const Attitude category = attitudes::attitudeAt(i % attitudes::attitudeCount);
         const Scene scene = scenes::drawScene(level, category, quint64(i));
@@ -131,36 +143,56 @@ void tst_Scenes::margins()
         if (!cues.nose.visible || !cues.leftTip.visible || !cues.rightTip.visible
             || !QRectF(QPointF(0, 0), QSizeF(trainerPicture)).contains(cues.aircraft))
             QFAIL(qPrintable(QStringLiteral("a cue is hidden: ") + describe(scene)));
+        // The varied levels show more than half of each tip light; the shipped view keeps its
+        // own, whose far light is half behind its wing in two of the nine.
+        if (level > 1 && (cues.leftTip.seenShare <= 0.5 || cues.rightTip.seenShare <= 0.5))
+            QFAIL(qPrintable(QStringLiteral("a tip light mostly hidden: ") + describe(scene)));
         if (cues.tailLight.visible)
             for (const pictures::CuePoint &tip : { cues.leftTip, cues.rightTip })
                 if (QLineF(tip.at, cues.tailLight.at).length() < 0.08 * trainerPicture.height())
                     QFAIL(qPrintable(QStringLiteral("the tail light beside a tip: ")
                                      + describe(scene)));
-        const Measured m = measure(scene);
-        // An axis at zero stays near it; a pitched or banked one keeps the level's magnitude.
-        const auto axis = [&](double angle, double sign, double low, double high, double margin,
-                              double &least, double &mostZero) {
-            if (sign == 0) {
-                mostZero = std::max(mostZero, std::abs(margin));
-                return std::abs(angle) <= zeroAxis;
-            }
-            least = std::min(least, margin * sign);
-            return angle * sign >= low && angle * sign <= high;
-        };
-        QVERIFY2(axis(scene.pitchDegrees, signOf(category.pitch), e.pitchLow, e.pitchHigh, m.pitch,
-                      leastPitch, mostZeroPitch),
+        QVERIFY2(std::abs(scene.pitchDegrees) <= zeroAxis
+                         ? signOf(category.pitch) == 0
+                         : scene.pitchDegrees * signOf(category.pitch) >= e.pitchLow
+                                 && scene.pitchDegrees * signOf(category.pitch) <= e.pitchHigh,
                  qPrintable(describe(scene)));
-        QVERIFY2(axis(scene.bankDegrees, signOf(category.bank), e.bankLow, e.bankHigh, m.bank,
-                      leastBank, mostZeroBank),
+        QVERIFY2(std::abs(scene.bankDegrees) <= zeroAxis
+                         ? signOf(category.bank) == 0
+                         : scene.bankDegrees * signOf(category.bank) >= e.bankLow
+                                 && scene.bankDegrees * signOf(category.bank) <= e.bankHigh,
                  qPrintable(describe(scene)));
+        for (const QSize size : shownSizes) {
+            const double scale = size.height() / double(trainerPicture.height());
+            const double pitchFloor = std::max(e.pitchFloor * scale, leastPitch);
+            const double bankFloor = std::max(e.bankFloor * scale, leastBank);
+            const Measured m = measure(scene, size);
+            const auto axis = [](double margin, double sign, double floor, double &least,
+                                 double &mostZero) {
+                if (sign == 0)
+                    mostZero = std::max(mostZero, std::abs(margin) / floor);
+                else
+                    least = std::min(least, margin * sign / floor);
+            };
+            axis(m.pitch, signOf(category.pitch), pitchFloor, leastPitchShare, mostZeroPitch);
+            axis(m.bank, signOf(category.bank), bankFloor, leastBankShare, mostZeroBank);
+            const auto reads = [](double margin, double sign, double floor) {
+                return sign == 0 ? std::abs(margin) <= zeroShare * floor : margin * sign >= floor;
+            };
+            if (!reads(m.pitch, signOf(category.pitch), pitchFloor)
+                || !reads(m.bank, signOf(category.bank), bankFloor))
+                QFAIL(qPrintable(QStringLiteral("at %1 x %2 the nose is %3 px, the right tip %4 "
+                                                "px lower: ")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(m.pitch, 0, 'f', 1)
+                                         .arg(m.bank, 0, 'f', 1)
+                                 + describe(scene)));
+        }
     }
-    qInfo("level %d: nose at least %.1f px (floor %.0f), level nose within %.1f px; tip at least "
-          "%.1f px (floor %.0f), level tips within %.1f px",
-          level, leastPitch, e.pitchFloor, mostZeroPitch, leastBank, e.bankFloor, mostZeroBank);
-    QVERIFY(leastPitch >= e.pitchFloor);
-    QVERIFY(leastBank >= e.bankFloor);
-    QVERIFY(mostZeroPitch <= zeroShare * e.pitchFloor);
-    QVERIFY(mostZeroBank <= zeroShare * e.bankFloor);
+    qInfo("level %d: nose at least %.2f of its floor, a level nose within %.2f; lower tip at "
+          "least %.2f of its floor, level tips within %.2f",
+          level, leastPitchShare, mostZeroPitch, leastBankShare, mostZeroBank);
 }
 
 void tst_Scenes::oneSeedOneScene()
@@ -186,19 +218,19 @@ void tst_Scenes::seedsGiveTheseScenes_data()
     // clang-format off
     QTest::addRow("level 2, NUTL, seed 1")
             << 2 << 0 << quint64(1) << QList<double>{ 20.000000000, -45.000000000, 253.880276083 }
-            << QList<double>{ 40.979740792, 6.700190500, 22.460228790, 31.973184480 } << QList<int>{ 0, 0 } << quint32(931229407u);
+            << QList<double>{ -20.903094699, -0.335193796, 21.455976683, 30.845199800 } << QList<int>{ 0, 0 } << quint32(931229407u);
     QTest::addRow("level 3, NLWL, seed 2")
             << 3 << 4 << quint64(2) << QList<double>{ -0.556966018, -0.548374940, 24.682053018 }
-            << QList<double>{ -28.955002877, -0.249680143, 23.878767690, 31.767139526 } << QList<int>{ 1, 2 } << quint32(2446301255u);
+            << QList<double>{ -32.835627517, -0.149936029, 20.703014152, 30.325354644 } << QList<int>{ 1, 2 } << quint32(2446301255u);
     QTest::addRow("level 4, NDTR, seed 3")
             << 4 << 8 << quint64(3) << QList<double>{ -5.000000000, 10.353694348, 235.619682090 }
-            << QList<double>{ -47.860291859, -0.929020633, 22.915100620, 31.875440880 } << QList<int>{ 2, 0 } << quint32(3563471867u);
+            << QList<double>{ -49.942521270, 0.023251841, 27.344911031, 17.390474466 } << QList<int>{ 2, 0 } << quint32(3563471867u);
     QTest::addRow("level 5, NLTR, seed 4")
-            << 5 << 5 << quint64(4) << QList<double>{ 0.331211831, 7.404530373, 51.172504248 }
-            << QList<double>{ 62.470618156, 0.975038576, 29.284029117, 24.185548628 } << QList<int>{ 0, 0 } << quint32(2244770907u);
+            << 5 << 5 << quint64(4) << QList<double>{ 0.331211831, 13.670441977, 51.172504248 }
+            << QList<double>{ -31.612749925, -0.029461876, 22.627888292, 26.754893675 } << QList<int>{ 0, 0 } << quint32(2244770907u);
     QTest::addRow("level 5, NUWL, seed 987654321")
-            << 5 << 1 << quint64(987654321) << QList<double>{ 39.431364010, 0.690733411, 168.687001776 }
-            << QList<double>{ -31.172917625, 3.452749048, 25.131302108, 29.123489853 } << QList<int>{ 1, 1 } << quint32(1444846141u);
+            << 5 << 1 << quint64(987654321) << QList<double>{ 26.685335720, 0.690733411, 168.687001776 }
+            << QList<double>{ -33.029487769, 0.253092776, 23.707063818, 22.927708487 } << QList<int>{ 1, 1 } << quint32(1444846141u);
     // clang-format on
 }
 
@@ -278,7 +310,7 @@ void tst_Scenes::withAttitudeKeepsTheView_data()
     QTest::addRow("level 1, NUTL answered NDTR") << 1 << 0 << 8 << -20.0 << 45.0;
     QTest::addRow("level 3, NLWL answered NUTL") << 3 << 4 << 0 << 10.0 << -25.0;
     QTest::addRow("level 4, NDTR answered NLWL") << 4 << 8 << 4 << 0.0 << 0.0;
-    QTest::addRow("level 5, NLTL answered NUTL") << 5 << 3 << 0 << 24.0 << 999.0;
+    QTest::addRow("level 5, NLTL answered NUTL") << 5 << 3 << 0 << 17.5 << 999.0;
 }
 
 // The contrast picture after a wrong answer: the same camera, paint and world, the answered
@@ -332,6 +364,137 @@ void tst_Scenes::observerVariants()
         }
         QCOMPARE(scenes::turned(scene, 180).headingDegrees, std::fmod(heading + 180, 360));
         QCOMPARE(scenes::turned(scene, -90).headingDegrees, std::fmod(heading + 270, 360));
+    }
+}
+
+void tst_Scenes::wordsTellThePicture_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("observed");
+    for (int level = 1; level <= 5; ++level) {
+        QTest::addRow("level %d, the chase view", level) << level << false;
+        QTest::addRow("level %d, the observer looking north", level) << level << true;
+    }
+}
+
+// Every sentence the cue panel says about a picture is true of the picture as drawn: the
+// nose well above or below the horizon line where it says so, near it where it says it is
+// on it; the tip light it names lower by the floor, or the two level. The chase view's
+// pictures (the outside view, the instrument's inset, the view given for four indicators)
+// also say what their answer is; the observer's (four views for the instruments) say what
+// they show.
+void tst_Scenes::wordsTellThePicture()
+{
+    QFETCH(int, level);
+    QFETCH(bool, observed);
+    const Expected &e = expected[size_t(level - 1)];
+    // The observer's scenes redraw longest, where no height shows every cue: fewer of them.
+    const int count = observed ? scenesPerLevel / 40 : scenesPerLevel / 5;
+    for (int i = 0; i < count; ++i) {
+        const Attitude category = attitudes::attitudeAt(i % attitudes::attitudeCount);
+        const Scene scene = observed
+                ? scenes::observerScene(level, category, 5.0 * (i % 72), quint64(i))
+                : scenes::drawScene(level, category, quint64(i));
+        const Attitude seen = scenes::seenIn(scene, scenes::levelAt(level));
+        const QString pitch = attitudes::cueOf(attitudes::Axis::Pitch, seen);
+        const QString bank = attitudes::cueOf(attitudes::Axis::Bank, seen);
+        const Measured m = measure(scene, trainerPicture);
+        const bool pitchTrue = pitch == "The nose is above the horizon: the nose is pitched up."
+                ? m.pitch >= zeroShare * e.pitchFloor
+                : pitch == "The nose is below the horizon: the nose is pitched down."
+                ? m.pitch <= -zeroShare * e.pitchFloor
+                : pitch == "The nose is on the horizon: the pitch is level."
+                        && std::abs(m.pitch) < e.pitchFloor;
+        const bool bankTrue = bank
+                        == "The green tip light, on the right wing, is the lower one: it is "
+                           "turning right."
+                ? m.bank >= zeroShare * e.bankFloor
+                : bank
+                        == "The red tip light, on the left wing, is the lower one: it is turning "
+                           "left."
+                ? m.bank <= -zeroShare * e.bankFloor
+                : bank == "The two tip lights stand level: the wings are level."
+                        && std::abs(m.bank) < e.bankFloor;
+        const QString where = QStringLiteral(" (nose %1 px above, right tip %2 px lower): ")
+                                      .arg(m.pitch, 0, 'f', 1)
+                                      .arg(m.bank, 0, 'f', 1)
+                + describe(scene);
+        QVERIFY2(pitchTrue, qPrintable(pitch + where));
+        QVERIFY2(bankTrue, qPrintable(bank + where));
+        if (!observed)
+            QVERIFY2(seen == category, qPrintable(attitudes::describe(seen) + where));
+    }
+}
+
+// The varied levels ring their tip lights; the level-1 view keeps the shipped pictures'
+// lights. A scene kept in the history keeps its lights, and one kept before reads as before.
+void tst_Scenes::lightsKeptWithTheScene()
+{
+    const Attitude category{ Pitch::NoseUp, Bank::Left };
+    QVERIFY(!scenes::drawScene(1, category, 3).ringedLights);
+    QVERIFY(!scenes::classicScene(category).ringedLights);
+    const Scene varied = scenes::drawScene(3, category, 3);
+    QVERIFY(varied.ringedLights);
+    QVERIFY(scenes::observerScene(3, category, 90, 3).ringedLights);
+    QCOMPARE(scenes::sceneFromJson(scenes::toJson(varied)), std::optional<Scene>(varied));
+    Scene before = varied;
+    before.ringedLights = false;
+    const QString kept = scenes::toJson(before);
+    QVERIFY(!kept.contains("ringedLights"));
+    QCOMPARE(scenes::sceneFromJson(kept), std::optional<Scene>(before));
+}
+
+void tst_Scenes::paintedWhereMeasured_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("the question's picture") << QSize(409, 385);
+    QTest::addRow("the view given beside four indicators") << QSize(206, 194);
+}
+
+// A sample of the varied levels' scenes, drawn: the horizon line lies where the geometry puts
+// it (sky just above, ground just below, wherever the aircraft leaves them free), the spinner
+// is painted at the nose, and each tip light is painted in its own colour where it is
+// measured, while the tail shows no light. What the other tests measure is what is painted.
+void tst_Scenes::paintedWhereMeasured()
+{
+    QFETCH(QSize, size);
+    using pictures::Part;
+    for (int i = 0; i < 36; ++i) {
+        const int level = 2 + i % 4;
+        const Attitude category = attitudes::attitudeAt(i % attitudes::attitudeCount);
+        const Scene scene = scenes::drawScene(level, category, quint64(i) * 101);
+        const pictures::Picture picture = pictures::renderPicture(scene, size);
+        const pictures::Cues cues = pictures::cuesOf(scene, size);
+        const auto partAt = [&](double x, double y) {
+            return Part(picture.parts.constScanLine(int(y))[int(x)]);
+        };
+        const QString where = describe(scene);
+        int columns = 0;
+        for (int x = 0; x < size.width(); x += 4) {
+            const Part above = partAt(x, cues.horizonY - 2.5),
+                       below = partAt(x, cues.horizonY + 2.5);
+            if (above > Part::Ground || below > Part::Ground)
+                continue;
+            ++columns;
+            QVERIFY2(above == Part::Sky && below == Part::Ground,
+                     qPrintable(QStringLiteral("column %1: ").arg(x) + where));
+        }
+        QVERIFY2(columns >= 4, qPrintable(where));
+        bool spinner = false;
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                spinner = spinner
+                        || partAt(cues.nose.at.x() + dx, cues.nose.at.y() + dy) == Part::Spinner;
+        QVERIFY2(spinner, qPrintable(where));
+        const QColor left = picture.image.pixelColor(cues.leftTip.at.toPoint());
+        const QColor right = picture.image.pixelColor(cues.rightTip.at.toPoint());
+        QVERIFY2(left.red() > 200 && left.green() < 100, qPrintable(where));
+        QVERIFY2(right.green() > 180 && right.red() < 100, qPrintable(where));
+        if (cues.tailLight.visible) {
+            const QColor tail = picture.image.pixelColor(cues.tailLight.at.toPoint());
+            QVERIFY2(std::min({ tail.red(), tail.green(), tail.blue() }) < 235,
+                     qPrintable(QStringLiteral("a white tail light: ") + where));
+        }
     }
 }
 

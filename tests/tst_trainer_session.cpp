@@ -842,15 +842,17 @@ void tst_TrainerSession::cueNamesTheAskedAxis_data()
     QTest::addColumn<QString>("pitchCue");
     QTest::addColumn<QString>("bankCue");
     QTest::addColumn<QString>("description");
-    QTest::addRow("NUTL") << 0 << "The nose is above the horizon: the nose is pitched up."
-                          << "The lower wing is on the aircraft's left: it is turning left."
-                          << "nose pitched up, turning left";
+    QTest::addRow("NUTL")
+            << 0 << "The nose is above the horizon: the nose is pitched up."
+            << "The red tip light, on the left wing, is the lower one: it is turning left."
+            << "nose pitched up, turning left";
     QTest::addRow("NLWL") << 4 << "The nose is on the horizon: the pitch is level."
-                          << "The wings are parallel to the horizon: the wings are level."
+                          << "The two tip lights stand level: the wings are level."
                           << "level pitch, wings level";
-    QTest::addRow("NDTR") << 8 << "The nose is below the horizon: the nose is pitched down."
-                          << "The lower wing is on the aircraft's right: it is turning right."
-                          << "nose pitched down, turning right";
+    QTest::addRow("NDTR")
+            << 8 << "The nose is below the horizon: the nose is pitched down."
+            << "The green tip light, on the right wing, is the lower one: it is turning right."
+            << "nose pitched down, turning right";
 }
 
 void tst_TrainerSession::cueNamesTheAskedAxis()

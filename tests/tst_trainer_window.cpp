@@ -308,9 +308,10 @@ void tst_TrainerWindow::sessionByKeysWithWrongAnswerAndReview()
     QCOMPARE(child<picture::TImage>("contrastPicture")->picture(), pictureOf("NDTR"));
     QCOMPARE(text("cues"),
              "The nose is above the horizon: the nose is pitched up. On the attitude indicator "
-             "the symbol stands above the horizon line.\n"
-             "The lower wing is on the aircraft's left: it is turning left. On the attitude "
-             "indicator the symbol's left wing dips below the tilted horizon line.");
+             "the symbol stands above the horizon bar.\n"
+             "The red tip light, on the left wing, is the lower one: it is turning left. On the "
+             "attitude indicator the bank pointer stands left of the index and the horizon bar "
+             "rises on the left.");
     QCOMPARE(text("askedCaption"), "This is: nose pitched up, turning left.");
     QCOMPARE(text("score"), "Pitch 0 of 1 · Bank 0 of 1");
     // The radio buttons are locked after grading.
@@ -329,9 +330,10 @@ void tst_TrainerWindow::sessionByKeysWithWrongAnswerAndReview()
     QCOMPARE(announced(child<QLabel>("pitchVerdict")->parentWidget()),
              "Wrong about pitch. Wrong about bank. "
              "The nose is above the horizon: the nose is pitched up. On the attitude indicator "
-             "the symbol stands above the horizon line. "
-             "The lower wing is on the aircraft's left: it is turning left. On the attitude "
-             "indicator the symbol's left wing dips below the tilted horizon line. "
+             "the symbol stands above the horizon bar. "
+             "The red tip light, on the left wing, is the lower one: it is turning left. On the "
+             "attitude indicator the bank pointer stands left of the index and the horizon bar "
+             "rises on the left. "
              "You answered: nose pitched down, turning right. It looks like this.");
 
     QTest::keyClick(m_window.get(), Qt::Key_Return); // Next
@@ -395,7 +397,7 @@ void tst_TrainerWindow::sessionByMouse()
     QCOMPARE(text("bankVerdict"), "✓ Right about bank");
     QCOMPARE(text("cues"),
              "The nose is above the horizon: the nose is pitched up. On the attitude indicator "
-             "the symbol stands above the horizon line.");
+             "the symbol stands above the horizon bar.");
     QCOMPARE(child<picture::TImage>("contrastPicture")->picture(), pictureOf("NLTL"));
     QTest::mouseClick(child<QPushButton>("next"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
@@ -1138,7 +1140,8 @@ void tst_TrainerWindow::frenchTexts()
     QCOMPARE(text("bankVerdict"), "✗ Inclinaison mal lue");
     QCOMPARE(text("contrastCaption"),
              "Vous avez répondu : nez vers le bas, virage à droite. Cela ressemble à ceci.");
-    QVERIFY(text("cues").contains("L'aile basse est à gauche de l'avion : il vire à gauche."));
+    QVERIFY(text("cues").contains(
+            "Le feu rouge, au bout de l'aile gauche, est le plus bas : il vire à gauche."));
     QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
     // Numbers in the language's own way, and Qt's dialogs in French too.
     QVERIFY2(text("summaryText").contains("1,5 s"), qPrintable(text("summaryText")));

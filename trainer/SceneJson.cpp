@@ -75,7 +75,11 @@ QString toJson(const Scene &scene)
         { sunElevation.key, scene.world.sunElevationDegrees },
         { haze.key, scene.world.hazeDistance },
     };
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    // Written only where set, so that a shipped picture's scene reads as it always did.
+    QJsonObject written = object;
+    if (scene.ringedLights)
+        written.insert(QLatin1StringView("ringedLights"), true);
+    return QString::fromUtf8(QJsonDocument(written).toJson(QJsonDocument::Compact));
 }
 
 std::optional<Scene> sceneFromJson(const QString &json)
@@ -111,6 +115,8 @@ std::optional<Scene> sceneFromJson(const QString &json)
     scene.world.sunAzimuthDegrees = *sa;
     scene.world.sunElevationDegrees = *se;
     scene.world.hazeDistance = *z;
+    // Absent in the scenes kept before the trainer ringed its lights.
+    scene.ringedLights = object.value(QLatin1StringView("ringedLights")).toBool(false);
     return scene;
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace scenes {
 
@@ -29,20 +30,20 @@ constexpr double classicBank = 45;
 // at its own height but for a quarter of a unit.
 constexpr Camera classicCamera{ CameraKind::Chase, 33.0, 0.65, 22.0, 30.25 };
 
-// The levels, all in one place. A camera above or below the aircraft moves its nose against
-// the horizon as a pitch would: its height stays within half the level's least pitch at
-// levels 2 to 4, so that the nose still reads the way its category does, and near the least
-// pitch at level 5, the hardest. The floors are met by most cameras the ranges allow; the
-// rest are redrawn.
+// The levels, all in one place. The camera stays close to the aircraft's height: one above
+// it lowers the nose against the horizon as a nose-down pitch would, one below raises it, so
+// that a camera far above or below would teach the wrong cue. At levels 4 and 5, where the
+// angles are small, the camera comes closer so that the cues stay as large on the picture.
+// The floors hold for most cameras the ranges allow; the rest are redrawn.
 // clang-format off
 const std::array<Level, levelCount> levels{ {
     // number, pitch, bank, levelAxis, varied, azimuth, elevation, distance, field of view,
     // pitch floor, bank floor
     { 1, { 20, 20 }, { 45, 45 }, 0, false, {}, {}, {}, {}, 20, 60 },
-    { 2, { 20, 20 }, { 45, 45 }, 0, true, { 20, 60 }, { -6, 8 }, { 18, 28 }, { 26, 34 }, 20, 60 },
-    { 3, { 10, 10 }, { 20, 30 }, 1, true, { 20, 60 }, { -3, 4 }, { 18, 28 }, { 26, 34 }, 12, 40 },
-    { 4, { 5, 5 }, { 10, 15 }, 1, true, { 20, 60 }, { -2, 2 }, { 18, 26 }, { 26, 32 }, 7, 24 },
-    { 5, { 3, 45 }, { 3, 45 }, 1, true, { 10, 75 }, { -3, 4 }, { 16, 32 }, { 24, 38 }, 5, 12 },
+    { 2, { 20, 20 }, { 45, 45 }, 0, true, { 20, 60 }, { -0.7, 0.7 }, { 17, 26 }, { 26, 34 }, 20, 60 },
+    { 3, { 10, 10 }, { 20, 30 }, 1, true, { 25, 60 }, { -0.7, 0.7 }, { 16, 24 }, { 26, 32 }, 14, 40 },
+    { 4, { 5, 5 }, { 10, 15 }, 1, true, { 30, 50 }, { -0.2, 0.2 }, { 26, 32 }, { 17, 20 }, 12, 24 },
+    { 5, { 5, 30 }, { 10, 45 }, 1, true, { 20, 60 }, { -0.3, 0.3 }, { 18, 28 }, { 20, 28 }, 12, 24 },
 } };
 // clang-format on
 
@@ -54,6 +55,8 @@ constexpr double zeroShare = 0.5;
 constexpr double lightSeparation = 0.08;
 // The horizon stays this far inside the picture's top and bottom.
 constexpr double horizonInside = 0.1;
+// Most of a tip light is seen: more than half of its points.
+constexpr double lightShown = 0.5;
 constexpr int attempts = 200;
 
 // The scene's numbers, from the trainer's seeded generator.
@@ -156,29 +159,34 @@ Attitude categoryOf(const Scene &scene)
 
 namespace {
 
-// The margins of a scene whose cues are known, against its aircraft level and unbanked.
-Margins marginsOf(const Scene &scene, const pictures::Cues &cues, QSize size)
+Margins marginsOf(const pictures::Cues &cues)
 {
-    Scene reference = scene;
-    reference.pitchDegrees = 0;
-    reference.bankDegrees = 0;
-    const pictures::Cues level = pictures::cuePositions(reference, size);
-    const auto noseHeight = [](const pictures::Cues &c) { return c.horizonY - c.nose.at.y(); };
-    const auto drop = [](const pictures::Cues &c) { return c.rightTip.at.y() - c.leftTip.at.y(); };
-    return { noseHeight(cues) - noseHeight(level), drop(cues) - drop(level) };
+    return { cues.horizonY - cues.nose.at.y(), cues.rightTip.at.y() - cues.leftTip.at.y() };
 }
 
 } // namespace
 
 Margins marginsOf(const Scene &scene, QSize size)
 {
-    return marginsOf(scene, pictures::cuePositions(scene, size), size);
+    return marginsOf(pictures::cuePositions(scene, size));
 }
 
-bool accepted(const Scene &scene, const Level &level)
+Margins floorsOf(const Level &level, double smallestShare)
 {
-    const pictures::Cues cues = pictures::cuesOf(scene, pictureSize);
-    if (!seenWhole(cues, pictureSize))
+    return { std::max(level.pitchFloor, leastPitchPixels / smallestShare),
+             std::max(level.bankFloor, leastBankPixels / smallestShare) };
+}
+
+bool accepted(const Scene &scene, const Level &level, double smallestShare)
+{
+    return accepted(scene, pictures::cuesOf(scene, pictureSize), level, smallestShare);
+}
+
+bool accepted(const Scene &scene, const pictures::Cues &cues, const Level &level,
+              double smallestShare)
+{
+    if (!seenWhole(cues, pictureSize) || cues.leftTip.seenShare < lightShown
+        || cues.rightTip.seenShare < lightShown)
         return false;
     const double height = pictureSize.height();
     if (cues.horizonY < horizonInside * height || cues.horizonY > (1 - horizonInside) * height)
@@ -188,12 +196,28 @@ bool accepted(const Scene &scene, const Level &level)
             if (QLineF(tip.at, cues.tailLight.at).length() < lightSeparation * height)
                 return false;
     const Attitude category = categoryOf(scene);
-    const Margins margins = marginsOf(scene, cues, pictureSize);
-    const auto reads = [](double margin, double sign, double floor) {
-        return sign == 0 ? std::abs(margin) <= zeroShare * floor : margin * sign >= floor;
+    const Margins margins = marginsOf(cues);
+    // A pitched or banked axis at the floor of its smallest size; an axis at zero within half
+    // the level's own floor, which is the narrowest band at any size.
+    const Margins floors = floorsOf(level, smallestShare);
+    const auto reads = [](double margin, double sign, double floor, double band) {
+        return sign == 0 ? std::abs(margin) <= zeroShare * band : margin * sign >= floor;
     };
-    return reads(margins.pitch, signOf(category.pitch), level.pitchFloor)
-            && reads(margins.bank, signOf(category.bank), level.bankFloor);
+    return reads(margins.pitch, signOf(category.pitch), floors.pitch, level.pitchFloor)
+            && reads(margins.bank, signOf(category.bank), floors.bank, level.bankFloor);
+}
+
+Attitude seenIn(const Scene &scene, const Level &level)
+{
+    constexpr double readAt = 0.75;
+    const Margins margins = marginsOf(scene, pictureSize);
+    const double pitch = readAt * level.pitchFloor, bank = readAt * level.bankFloor;
+    return { margins.pitch >= pitch            ? Pitch::NoseUp
+                     : margins.pitch <= -pitch ? Pitch::NoseDown
+                                               : Pitch::Level,
+             margins.bank >= bank            ? Bank::Right
+                     : margins.bank <= -bank ? Bank::Left
+                                             : Bank::WingsLevel };
 }
 
 Scene drawScene(int levelNumber, Attitude category, quint64 seed)
@@ -210,6 +234,7 @@ Scene drawScene(int levelNumber, Attitude category, quint64 seed)
     scene.headingDegrees = stream.in({ 0, 360 });
     scene.paint = pictures::Paint(stream.below(pictures::paintCount));
     scene.world = drawWorld(stream);
+    scene.ringedLights = true;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         scene.camera = drawCamera(level, stream);
         if (accepted(scene, level))
@@ -247,15 +272,22 @@ Scene observerScene(int levelNumber, Attitude category, double headingDegrees, q
     if (level.varied) {
         scene.paint = pictures::Paint(stream.below(pictures::paintCount));
         scene.world = drawWorld(stream);
+        scene.ringedLights = true;
     }
-    constexpr Range observerElevation{ -8, 12 }, observerDistance{ 20, 30 };
+    constexpr Range observerElevation{ -3, 4 }, observerDistance{ 18, 30 };
     scene.camera = { CameraKind::FixedObserver, 0, 0, 0, classicCamera.fieldOfViewDegrees };
+    std::optional<Camera> seen;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         scene.camera.elevationDegrees = stream.in(observerElevation);
         scene.camera.distance = stream.in(observerDistance);
-        if (seenWhole(pictures::cuesOf(scene, pictureSize), pictureSize))
-            break;
+        const pictures::Cues cues = pictures::cuesOf(scene, pictureSize);
+        if (accepted(scene, cues, level, smallestChoice))
+            return scene;
+        if (!seen && seenWhole(cues, pictureSize))
+            seen = scene.camera;
     }
+    if (seen)
+        scene.camera = *seen;
     return scene;
 }
 

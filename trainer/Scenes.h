@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Attitudes.h"
+#include "CueGeometry.h"
 #include "Scene.h"
 
 #include <QSize>
@@ -34,7 +35,7 @@ struct Level
     bool varied = false;
     // The camera's distance from straight behind, on either side, and the rest of it.
     Range azimuth, elevation, distance, fieldOfView;
-    // The least margin of each cue, in pixels of pictureSize (see Margins).
+    // The least margin of each cue as drawn, in pixels of pictureSize (see Margins).
     double pitchFloor = 0, bankFloor = 0;
 };
 
@@ -46,7 +47,7 @@ const Level &levelAt(int number);
 Scene classicScene(attitudes::Attitude attitude);
 
 // A scene of the category at the level, drawn from the seed. The camera is redrawn from the
-// same stream until the nose and both tips are seen and the margins reach the level's floors.
+// same stream until the scene is accepted at every size the trainer shows it at.
 Scene drawScene(int level, attitudes::Attitude category, quint64 seed);
 
 // The same camera, paint and world with the attitude of another category, at the level's
@@ -56,9 +57,10 @@ Scene withAttitude(const Scene &scene, attitudes::Attitude category, int level);
 
 // A world-fixed observer south of the aircraft, looking north, the aircraft flying the
 // given heading (0 is north, away from the observer). The observer's height and distance are
-// redrawn until the nose and both tips are seen. At some headings none is: flying away, the
-// nose may stay behind the fuselage; seen from a side, the far tip stays behind its own
-// wing. Then the last one drawn is returned: check cuesOf(...).
+// redrawn until the scene is accepted at a choice's size. At some headings none is: flying
+// away, a level nose stays behind the fuselage; seen from a side, level wings stand one tip
+// behind the other. Then the first that shows the nose and both tips is returned, or else
+// the last one drawn: check cuesOf(...).
 Scene observerScene(int level, attitudes::Attitude category, double headingDegrees, quint64 seed);
 
 // Variants of a scene from the same camera, for a choice among pictures.
@@ -69,9 +71,22 @@ Scene turned(const Scene &scene, double degrees);
 // The category a scene shows: an axis within +-1 degree counts as zero.
 attitudes::Attitude categoryOf(const Scene &scene);
 
-// How clearly a scene shows its attitude, in pixels of a picture of the given size, each
-// against the same aircraft level and unbanked seen from the same camera: how much higher
-// the nose stands above the horizon, and how much lower the right tip stands than the left.
+// The least a cue may show at any size the trainer shows a scene at, in pixels of that
+// picture: below these the eye no longer tells the nose from the horizon, one tip from the
+// other, at a glance.
+inline constexpr double leastPitchPixels = 8;
+inline constexpr double leastBankPixels = 16;
+
+// The smallest the trainer shows a scene at, as a share of pictureSize, in a window of its
+// usual size: a drawn scene as the inset beside the instrument or the view given to match
+// four indicators to; an observer's scene as one of four views to choose from.
+inline constexpr double smallestShown = 0.42;
+inline constexpr double smallestChoice = 0.31;
+
+// How clearly a scene shows its attitude as drawn, in pixels of a picture of the given size:
+// how far the nose stands above the horizon line at its side of the picture (the camera never
+// rolls, so the line is level), and how much lower on the picture the right tip light stands
+// than the left.
 struct Margins
 {
     double pitch = 0;
@@ -79,9 +94,23 @@ struct Margins
 };
 Margins marginsOf(const Scene &scene, QSize size = pictureSize);
 
-// Whether a scene makes a fair question of its category at the level: nose and tips seen,
-// the aircraft and the horizon in the picture, the tail light apart from both tip lights,
-// and both margins at the level's floors.
-bool accepted(const Scene &scene, const Level &level);
+// The least margins a scene of the level must show in pixels of pictureSize so that the
+// level's floors hold, scaled, at every size down to the given share of it, and never fall
+// below the least pixels above. An axis at zero stays within half the level's own floor.
+Margins floorsOf(const Level &level, double smallestShare);
+
+// Whether a scene makes a fair question of its category at the level, shown at sizes down
+// to the share given: the nose and most of each tip light seen, the aircraft and the
+// horizon in the picture, the tail light apart from both tip lights, and both margins at
+// the floors.
+bool accepted(const Scene &scene, const Level &level, double smallestShare = smallestShown);
+// The same for a scene whose cues at pictureSize are known.
+bool accepted(const Scene &scene, const pictures::Cues &cues, const Level &level,
+              double smallestShare);
+
+// The attitude a scene's picture shows as drawn, read as the student is taught: the nose
+// above, on or below the horizon line, and the lower tip light (or neither), each against
+// three quarters of the level's floor, between the band of an axis at zero and the floor.
+attitudes::Attitude seenIn(const Scene &scene, const Level &level);
 
 } // namespace scenes

@@ -45,39 +45,39 @@
         <translation></translation>
     </message>
     <message>
-        <source>The lower wing is on the aircraft&apos;s left: it is turning left.</source>
+        <source>The red tip light, on the left wing, is the lower one: it is turning left.</source>
         <translation></translation>
     </message>
     <message>
-        <source>The wings are parallel to the horizon: the wings are level.</source>
+        <source>The two tip lights stand level: the wings are level.</source>
         <translation></translation>
     </message>
     <message>
-        <source>The lower wing is on the aircraft&apos;s right: it is turning right.</source>
+        <source>The green tip light, on the right wing, is the lower one: it is turning right.</source>
         <translation></translation>
     </message>
     <message>
-        <source>On the attitude indicator the symbol stands above the horizon line.</source>
+        <source>On the attitude indicator the symbol stands above the horizon bar.</source>
         <translation></translation>
     </message>
     <message>
-        <source>On the attitude indicator the symbol stands on the horizon line.</source>
+        <source>On the attitude indicator the symbol stands on the horizon bar.</source>
         <translation></translation>
     </message>
     <message>
-        <source>On the attitude indicator the symbol stands below the horizon line.</source>
+        <source>On the attitude indicator the symbol stands below the horizon bar.</source>
         <translation></translation>
     </message>
     <message>
-        <source>On the attitude indicator the symbol&apos;s left wing dips below the tilted horizon line.</source>
+        <source>On the attitude indicator the bank pointer stands left of the index and the horizon bar rises on the left.</source>
         <translation></translation>
     </message>
     <message>
-        <source>On the attitude indicator the horizon line lies along the symbol&apos;s wings.</source>
+        <source>On the attitude indicator the bank pointer stands at the index and the horizon bar lies level.</source>
         <translation></translation>
     </message>
     <message>
-        <source>On the attitude indicator the symbol&apos;s right wing dips below the tilted horizon line.</source>
+        <source>On the attitude indicator the bank pointer stands right of the index and the horizon bar rises on the right.</source>
         <translation></translation>
     </message>
 </context>

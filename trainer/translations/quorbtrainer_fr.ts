@@ -45,40 +45,40 @@
         <translation>Le nez est sous l&apos;horizon : le nez est vers le bas.</translation>
     </message>
     <message>
-        <source>The lower wing is on the aircraft&apos;s left: it is turning left.</source>
-        <translation>L&apos;aile basse est à gauche de l&apos;avion : il vire à gauche.</translation>
+        <source>The red tip light, on the left wing, is the lower one: it is turning left.</source>
+        <translation>Le feu rouge, au bout de l&apos;aile gauche, est le plus bas : il vire à gauche.</translation>
     </message>
     <message>
-        <source>The wings are parallel to the horizon: the wings are level.</source>
-        <translation>Les ailes sont parallèles à l&apos;horizon : les ailes sont horizontales.</translation>
+        <source>The two tip lights stand level: the wings are level.</source>
+        <translation>Les deux feux de bout d&apos;aile sont à la même hauteur : les ailes sont horizontales.</translation>
     </message>
     <message>
-        <source>The lower wing is on the aircraft&apos;s right: it is turning right.</source>
-        <translation>L&apos;aile basse est à droite de l&apos;avion : il vire à droite.</translation>
+        <source>The green tip light, on the right wing, is the lower one: it is turning right.</source>
+        <translation>Le feu vert, au bout de l&apos;aile droite, est le plus bas : il vire à droite.</translation>
     </message>
     <message>
-        <source>On the attitude indicator the symbol stands above the horizon line.</source>
-        <translation>Sur l&apos;horizon artificiel, la maquette est au-dessus de la ligne d&apos;horizon.</translation>
+        <source>On the attitude indicator the symbol stands above the horizon bar.</source>
+        <translation>Sur l&apos;horizon artificiel, la maquette est au-dessus de la barre d&apos;horizon.</translation>
     </message>
     <message>
-        <source>On the attitude indicator the symbol stands on the horizon line.</source>
-        <translation>Sur l&apos;horizon artificiel, la maquette est sur la ligne d&apos;horizon.</translation>
+        <source>On the attitude indicator the symbol stands on the horizon bar.</source>
+        <translation>Sur l&apos;horizon artificiel, la maquette est sur la barre d&apos;horizon.</translation>
     </message>
     <message>
-        <source>On the attitude indicator the symbol stands below the horizon line.</source>
-        <translation>Sur l&apos;horizon artificiel, la maquette est sous la ligne d&apos;horizon.</translation>
+        <source>On the attitude indicator the symbol stands below the horizon bar.</source>
+        <translation>Sur l&apos;horizon artificiel, la maquette est sous la barre d&apos;horizon.</translation>
     </message>
     <message>
-        <source>On the attitude indicator the symbol&apos;s left wing dips below the tilted horizon line.</source>
-        <translation>Sur l&apos;horizon artificiel, l&apos;aile gauche de la maquette passe sous la ligne d&apos;horizon inclinée.</translation>
+        <source>On the attitude indicator the bank pointer stands left of the index and the horizon bar rises on the left.</source>
+        <translation>Sur l&apos;horizon artificiel, le pointeur d&apos;inclinaison est à gauche du zéro de l&apos;échelle et la barre d&apos;horizon monte à gauche.</translation>
     </message>
     <message>
-        <source>On the attitude indicator the horizon line lies along the symbol&apos;s wings.</source>
-        <translation>Sur l&apos;horizon artificiel, la ligne d&apos;horizon est alignée sur les ailes de la maquette.</translation>
+        <source>On the attitude indicator the bank pointer stands at the index and the horizon bar lies level.</source>
+        <translation>Sur l&apos;horizon artificiel, le pointeur d&apos;inclinaison est sur le zéro de l&apos;échelle et la barre d&apos;horizon est horizontale.</translation>
     </message>
     <message>
-        <source>On the attitude indicator the symbol&apos;s right wing dips below the tilted horizon line.</source>
-        <translation>Sur l&apos;horizon artificiel, l&apos;aile droite de la maquette passe sous la ligne d&apos;horizon inclinée.</translation>
+        <source>On the attitude indicator the bank pointer stands right of the index and the horizon bar rises on the right.</source>
+        <translation>Sur l&apos;horizon artificiel, le pointeur d&apos;inclinaison est à droite du zéro de l&apos;échelle et la barre d&apos;horizon monte à droite.</translation>
     </message>
 </context>
 <context>

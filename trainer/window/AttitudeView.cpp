@@ -15,8 +15,10 @@ namespace trainer {
 
 namespace {
 
-// The inset takes this share of the view's shorter side, in its lower right corner.
+// The inset takes this share of the view's shorter side, in the corner farthest from the
+// cues. A picture beside the instrument takes more: its cues must read at that size too.
 constexpr double insetShare = 0.34;
+constexpr double pictureInsetShare = 0.5;
 constexpr int frameWidth = 4;
 constexpr QSize smallest(160, 150);
 
@@ -133,8 +135,9 @@ void AttitudeView::place()
             ? m_instrument->geometry()
             : m_picture->image()->geometry().translated(m_picture->pos());
     const int inset = int(std::min(shown.width(), shown.height()) * insetShare);
-    const QSize pictureShape =
-            m_insetPicture->sizeHint().scaled(QSize(inset * 3 / 2, inset), Qt::KeepAspectRatio);
+    const int pictureInset = int(std::min(shown.width(), shown.height()) * pictureInsetShare);
+    const QSize pictureShape = m_insetPicture->sizeHint().scaled(
+            QSize(pictureInset * 3 / 2, pictureInset), Qt::KeepAspectRatio);
     const bool instrumentInset = !m_insetPicture->isVisible();
     const QSize insetSize = instrumentInset ? QSize(inset, inset) : pictureShape;
     QRect best;

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "QuestionMaker.h"
+#include "AttitudeIndicator.h"
 #include "CueGeometry.h"
+#include "Cues.h"
 #include "Renderer.h"
 #include "Scenes.h"
 
@@ -38,6 +40,37 @@ CueMarks cueMarksOf(const pictures::Scene &scene)
 Angles anglesOf(const pictures::Scene &scene)
 {
     return { scene.pitchDegrees, scene.bankDegrees, scene.headingDegrees };
+}
+
+attitudes::Attitude seenOnIndicator(const Angles &angles)
+{
+    using attitudes::Bank;
+    using attitudes::Pitch;
+    // The horizon bar moves down behind the symbol as the nose rises; the card and its index
+    // turn against the bank, leaving the fixed pointer on the side the aircraft banks to.
+    // Less than half a degree's move is too small to see on the face.
+    const double barBelow = angles.pitchDegrees * instruments::pitchUnitsPerDegree;
+    const double pointerRight = angles.bankDegrees;
+    constexpr double barSeen = instruments::pitchUnitsPerDegree / 2, turnSeen = 0.5;
+    return { barBelow >= barSeen            ? Pitch::NoseUp
+                     : barBelow <= -barSeen ? Pitch::NoseDown
+                                            : Pitch::Level,
+             pointerRight >= turnSeen            ? Bank::Right
+                     : pointerRight <= -turnSeen ? Bank::Left
+                                                 : Bank::WingsLevel };
+}
+
+QStringList cueLinesOf(const Shown &shown, bool pitch, bool bank)
+{
+    const attitudes::Attitude picture = scenes::seenIn(shown.scene, scenes::levelAt(shown.level));
+    const attitudes::Attitude indicator = seenOnIndicator(shown.instrument);
+    QStringList lines;
+    for (const auto &[axis, asked] :
+         { std::pair{ attitudes::Axis::Pitch, pitch }, std::pair{ attitudes::Axis::Bank, bank } })
+        if (asked)
+            lines << attitudes::cueOf(axis, picture) + u' '
+                            + attitudes::instrumentCueOf(axis, indicator);
+    return lines;
 }
 
 Shown makeShown(const Question &question, int level, QSize size, QSize choiceSize)

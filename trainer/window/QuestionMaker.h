@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QStringList>
 
 #include <array>
 
@@ -41,6 +42,16 @@ CueMarks cueMarksOf(const pictures::Scene &scene);
 
 // The angles a scene shows on the instruments.
 Angles anglesOf(const pictures::Scene &scene);
+
+// What the attitude indicator shows at these angles, read as a pilot does: the horizon bar
+// below the fixed symbol (nose up), through it or above it; the bank pointer right of the
+// scale's index (turning right), at it or left of it.
+attitudes::Attitude seenOnIndicator(const Angles &angles);
+
+// The cue panel's lines for the axes given, a line an axis: what the question's picture
+// shows as drawn, then what the attitude indicator shows, each read from where its marks
+// stand.
+QStringList cueLinesOf(const Shown &shown, bool pitch, bool bank);
 
 // A question's scenes and pictures at a level; `size` in device pixels for the picture of
 // the attitude asked, `choiceSize` for the four of a choice.

@@ -31,7 +31,6 @@
 namespace trainer {
 
 using attitudes::Attitude;
-using attitudes::Axis;
 using attitudes::Bank;
 using attitudes::Pitch;
 
@@ -80,18 +79,6 @@ QString compassWord(double degrees)
         return QuestionPage::tr("west");
     }
     return QuestionPage::tr("north-west");
-}
-
-// The cue lines of the axes missed, a line an axis: the picture's cue, then the same on
-// the instrument.
-QStringList cuesOf(Attitude asked, bool pitchMissed, bool bankMissed)
-{
-    QStringList cues;
-    for (const auto &[axis, missed] :
-         { std::pair{ Axis::Pitch, pitchMissed }, std::pair{ Axis::Bank, bankMissed } })
-        if (missed)
-            cues << attitudes::cueOf(axis, asked) + u' ' + attitudes::instrumentCueOf(axis, asked);
-    return cues;
 }
 
 } // namespace
@@ -625,7 +612,8 @@ void QuestionPage::showFeedback(const Answer &answer, const QString &score, qint
         m_choices[size_t(right)]->setFrame(AttitudeView::Frame::Right);
         const bool pitchMissed = !answer.right() && !answer.verdict.pitchRight;
         const bool bankMissed = !answer.right() && !answer.verdict.bankRight;
-        cues = cuesOf(asked, pitchMissed || answer.timedOut(), bankMissed || answer.timedOut());
+        cues = cueLinesOf(m_shown, pitchMissed || answer.timedOut(),
+                          bankMissed || answer.timedOut());
         if (answer.difference == Difference::TurnedHeading)
             cues << tr("The attitude is the same; the heading tells them apart. The observer "
                        "looks north: an aircraft heading north is seen from behind, one heading "
@@ -655,7 +643,7 @@ void QuestionPage::showFeedback(const Answer &answer, const QString &score, qint
         m_askedCaption->setText(tr("This is: %1.").arg(attitudes::describe(asked)));
         const bool pitchMissed = !answer.verdict.pitchRight;
         const bool bankMissed = !answer.verdict.bankRight;
-        cues = cuesOf(asked, pitchMissed, bankMissed);
+        cues = cueLinesOf(m_shown, pitchMissed, bankMissed);
         // The other way of reading it beside it: the instrument by the picture, the
         // picture by the instrument.
         if (kind == QuestionKind::OutsideView)
