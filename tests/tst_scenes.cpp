@@ -459,7 +459,8 @@ void tst_Scenes::paintedWhereMeasured()
 {
     QFETCH(QSize, size);
     using pictures::Part;
-    for (int i = 0; i < 36; ++i) {
+    // Forty pictures; four in the sanitizers' build.
+    for (int i = 0; i < scenesPerLevel / 250; ++i) {
         const int level = 2 + i % 4;
         const Attitude category = attitudes::attitudeAt(i % attitudes::attitudeCount);
         const Scene scene = scenes::drawScene(level, category, quint64(i) * 101);
