@@ -2221,7 +2221,7 @@
         </translation>
     </message>
     <message>
-        <source>⏱ unanswered: the time ran out</source>
+        <source>◷ unanswered: the time ran out</source>
         <translation></translation>
     </message>
     <message>

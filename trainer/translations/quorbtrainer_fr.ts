@@ -2221,8 +2221,8 @@
         </translation>
     </message>
     <message>
-        <source>⏱ unanswered: the time ran out</source>
-        <translation>⏱ sans réponse : le temps était écoulé</translation>
+        <source>◷ unanswered: the time ran out</source>
+        <translation>◷ sans réponse : le temps était écoulé</translation>
     </message>
     <message>
         <source>choice %1: %2</source>
