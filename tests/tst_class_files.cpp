@@ -389,6 +389,21 @@ void tst_ClassFiles::studentName_data()
                                             << "Anna\u202Ednil" << NameProblem::ControlCharacters;
     const QString lone = QString("Anna") + QChar(0xd83d);
     QTest::addRow("half a character") << lone << lone << NameProblem::ControlCharacters;
+    // One name, one spelling: the decomposed accents are composed.
+    QTest::addRow("decomposed accent") << "Zoe\u0308"
+                                       << "Zo\u00eb" << NameProblem::None;
+    QTest::addRow("decomposed Greek")
+            << "\u0399\u03c9\u0301\u03b1\u03bd\u03bd\u03b7\u03c2"
+            << "\u0399\u03ce\u03b1\u03bd\u03bd\u03b7\u03c2" << NameProblem::None;
+    QTest::addRow("zero-width space") << "Anna\u200bKowalska"
+                                      << "Anna\u200bKowalska" << NameProblem::Invisible;
+    // Not in a UTF-8 literal, whose decoding would drop the leading mark.
+    const QString marked = QChar(0xfeff) + QString("Anna");
+    QTest::addRow("byte-order mark") << marked << marked << NameProblem::Invisible;
+    QTest::addRow("soft hyphen") << "Kowal\u00adska"
+                                 << "Kowal\u00adska" << NameProblem::Invisible;
+    QTest::addRow("word joiner") << "Anna\u2060Lind"
+                                 << "Anna\u2060Lind" << NameProblem::Invisible;
 }
 
 void tst_ClassFiles::studentName()
@@ -401,6 +416,11 @@ void tst_ClassFiles::studentName()
     QCOMPARE(check.name, kept);
     QCOMPARE(check.ok(), problem == NameProblem::None);
     QCOMPARE(check.message().isEmpty(), check.ok());
+    if (problem == NameProblem::Invisible)
+        QCOMPARE(check.message(),
+                 "A name cannot hold invisible characters, such as a zero-width space, a "
+                 "byte-order mark or a soft hyphen: they would make it another name that looks "
+                 "the same.");
 }
 
 void tst_ClassFiles::summary_data()

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QJsonArray>
@@ -38,6 +39,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -52,6 +54,7 @@
 #include <QTimer>
 #include <QStackedWidget>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 using namespace trainer;
 
@@ -156,6 +159,10 @@ private slots:
     void progressInWords_data();
     void progressInWords();
     void frenchTexts();
+    void axisTitlesWhole_data();
+    void everyTextInTheShippedFonts_data();
+    void everyTextInTheShippedFonts();
+    void axisTitlesWhole();
     void englishPluralsWhateverTheLocale_data();
     void englishPluralsWhateverTheLocale();
     void accessKeysAreUniquePerPage_data();
@@ -463,7 +470,7 @@ void tst_TrainerWindow::summaryOfSessionsEndedEarly()
     QVERIFY2(text("summaryText").contains("The session was ended after 2 of its 10 questions."),
              qPrintable(text("summaryText")));
     auto *table = child<QTableWidget>("summaryTable");
-    QCOMPARE(table->item(1, 1)->text(), "⏱ unanswered: the time ran out");
+    QCOMPARE(table->item(1, 1)->text(), "◷ unanswered: the time ran out");
     QCOMPARE(table->item(1, 4)->text(), "time up");
     // The time column is as wide as its contents, not stretched across the page.
     QVERIFY(!table->horizontalHeader()->stretchLastSection());
@@ -1161,6 +1168,86 @@ void tst_TrainerWindow::frenchTexts()
     slow.medianMillis = 3800;
     QCOMPARE(trainer::progressInWords(slow, 3),
              "juste 3 fois, 1 sur 3 en 3,0 s au plus ; votre médiane 3,8 s");
+}
+
+void tst_TrainerWindow::axisTitlesWhole_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("percentTitle");
+    QTest::addRow("English") << QStringList{ "en-US" } << "% right";
+    QTest::addRow("French") << QStringList{ "fr-FR" } << "% de bonnes réponses";
+}
+
+void tst_TrainerWindow::axisTitlesWhole()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, percentTitle);
+    const Language language(languages);
+    Answer answer;
+    answer.answered = attitudes::attitudeAt(0);
+    answer.millis = 1200;
+    QVERIFY(m_store->record(m_store->beginSession(Options{}, QDateTime::currentDateTimeUtc()),
+                            answer, QDateTime::currentDateTimeUtc()));
+    m_window = std::make_unique<TrainerWindow>(m_store.get(), [this] { return m_now; });
+    m_window->show();
+    activate();
+    QTest::mouseClick(child<QPushButton>("pathStatistics"), Qt::LeftButton);
+    auto *chart = child<QChartView>("accuracyChart");
+    QTRY_VERIFY(chart->isVisible());
+    // At the smallest its page lets it be, the titles are still whole.
+    chart->resize(chart->width(), chart->minimumHeight());
+    QCoreApplication::sendPostedEvents();
+    QStringList titles;
+    for (QGraphicsItem *item : chart->scene()->items())
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+            titles << text->toPlainText();
+    QVERIFY2(titles.contains(percentTitle), qPrintable(titles.join(" | ")));
+    QVERIFY2(!titles.contains("..."), qPrintable(titles.join(" | "))); // nor any label
+}
+
+void tst_TrainerWindow::everyTextInTheShippedFonts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addRow("English") << "quorbtrainer_en.ts";
+    QTest::addRow("French") << "quorbtrainer_fr.ts";
+}
+
+void tst_TrainerWindow::everyTextInTheShippedFonts()
+{
+    QFETCH(QString, file);
+    // The package depends on these two; a character neither has shows as a box.
+    QList<QRawFont> shipped;
+    for (const char *family : { "DejaVu Sans", "Liberation Sans" }) {
+        const QFont font(QString::fromLatin1(family));
+        if (QFontInfo(font).family() != QLatin1StringView(family))
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed here").arg(family)));
+        shipped << QRawFont::fromFont(font);
+    }
+    QFile ts(QStringLiteral(QUORB_TRANSLATIONS_DIR "/") + file);
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QSet<char32_t> lacking;
+    QStringList where;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement
+            || (xml.name() != u"source" && xml.name() != u"translation"))
+            continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        for (char32_t c : text.toUcs4()) {
+            if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
+                continue;
+            if (std::none_of(shipped.begin(), shipped.end(),
+                             [c](const QRawFont &font) { return font.supportsCharacter(c); })) {
+                if (!lacking.contains(c))
+                    where << QStringLiteral("U+%1 in \"%2\"")
+                                     .arg(uint(c), 4, 16, QChar(u'0'))
+                                     .arg(text);
+                lacking.insert(c);
+            }
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(lacking.isEmpty(), qPrintable(where.join("; ")));
 }
 
 void tst_TrainerWindow::englishPluralsWhateverTheLocale_data()

@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QUuid>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <type_traits>
@@ -273,6 +274,10 @@ public:
         case NameProblem::ControlCharacters:
             fail(FileProblem::BadName,
                  ClassFiles::tr("the name in %1 holds control characters").arg(label(key)));
+            break;
+        case NameProblem::Invisible:
+            fail(FileProblem::BadName,
+                 ClassFiles::tr("the name in %1 holds an invisible character").arg(label(key)));
             break;
         }
         return check.name;
@@ -770,8 +775,16 @@ quint64 newSeed()
 NameCheck checkStudentName(const QString &typed)
 {
     NameCheck check;
-    check.name = typed.trimmed();
+    // One spelling for one name: a name typed with a combining accent is the same person as
+    // the one typed with the accented letter.
+    check.name = typed.trimmed().normalized(QString::NormalizationForm_C);
     check.problem = checkText(check.name, maxNameLength);
+    if (check.problem == NameProblem::None) {
+        const QList<uint> characters = check.name.toUcs4();
+        if (std::any_of(characters.begin(), characters.end(),
+                        [](uint c) { return QChar::category(char32_t(c)) == QChar::Other_Format; }))
+            check.problem = NameProblem::Invisible;
+    }
     return check;
 }
 
@@ -787,6 +800,10 @@ QString NameCheck::message() const
     case NameProblem::ControlCharacters:
         return ClassFiles::tr("A name cannot hold control characters, such as a tab or a line "
                               "break.");
+    case NameProblem::Invisible:
+        return ClassFiles::tr("A name cannot hold invisible characters, such as a zero-width "
+                              "space, a byte-order mark or a soft hyphen: they would make it "
+                              "another name that looks the same.");
     }
     return {};
 }

@@ -115,10 +115,12 @@ ResultAnswer resultAnswerOf(const Answer &answer, int level, quint64 sceneSeed,
 QString newFileId();
 quint64 newSeed();
 
-// A person's name as the trainer keeps it: trimmed, 1 to 64 characters, no control characters
-// (nor line separators, lone surrogates or the marks that reorder text). The window and the
-// files' reader both decide with this.
-enum class NameProblem : quint8 { None, Empty, TooLong, ControlCharacters };
+// A person's name as the trainer keeps it: trimmed, in Unicode's composed form (NFC), 1 to 64
+// characters, no control characters (nor line separators, lone surrogates or the marks that
+// reorder text) and no invisible or formatting ones (a zero-width space, a byte-order mark, a
+// soft hyphen), which would make one name two. The window and the files' reader both decide
+// with this.
+enum class NameProblem : quint8 { None, Empty, TooLong, ControlCharacters, Invisible };
 struct NameCheck
 {
     QString name; // trimmed

@@ -320,6 +320,14 @@
         <source>A name cannot hold control characters, such as a tab or a line break.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>the name in %1 holds an invisible character</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A name cannot hold invisible characters, such as a zero-width space, a byte-order mark or a soft hyphen: they would make it another name that looks the same.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::ClassPage</name>
@@ -2267,7 +2275,7 @@
         </translation>
     </message>
     <message>
-        <source>⏱ unanswered: the time ran out</source>
+        <source>◷ unanswered: the time ran out</source>
         <translation></translation>
     </message>
     <message>

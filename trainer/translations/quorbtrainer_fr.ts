@@ -320,6 +320,14 @@
         <source>A name cannot hold control characters, such as a tab or a line break.</source>
         <translation>Un nom ne peut pas contenir de caractères de contrôle, comme une tabulation ou un saut de ligne.</translation>
     </message>
+    <message>
+        <source>the name in %1 holds an invisible character</source>
+        <translation>le nom dans %1 contient un caractère invisible</translation>
+    </message>
+    <message>
+        <source>A name cannot hold invisible characters, such as a zero-width space, a byte-order mark or a soft hyphen: they would make it another name that looks the same.</source>
+        <translation>Un nom ne peut pas contenir de caractères invisibles, comme une espace sans chasse, une marque d&apos;ordre des octets ou un trait d&apos;union conditionnel : ils en feraient un autre nom d&apos;apparence identique.</translation>
+    </message>
 </context>
 <context>
     <name>trainer::ClassPage</name>
@@ -2267,8 +2275,8 @@
         </translation>
     </message>
     <message>
-        <source>⏱ unanswered: the time ran out</source>
-        <translation>⏱ sans réponse : le temps était écoulé</translation>
+        <source>◷ unanswered: the time ran out</source>
+        <translation>◷ sans réponse : le temps était écoulé</translation>
     </message>
     <message>
         <source>choice %1: %2</source>

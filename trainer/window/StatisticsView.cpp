@@ -39,6 +39,9 @@ namespace trainer {
 namespace {
 
 constexpr int chartMinimumHeight = 160;
+// Lines of text the chart shows above and below its plot: its title, the legend, the dates and
+// their title, and the margins between.
+constexpr int chartTextLines = 13;
 // Sessions beyond which the chart draws its lines without a mark at each point.
 constexpr int markedSessionsAtMost = 50;
 // Stretches of the time axis a long line is thinned to: about a pixel each on a wide window.
@@ -219,7 +222,14 @@ StatisticsView::StatisticsView(Store *store, QWidget *parent) : QWidget(parent),
 
     m_chart = new RoomTakingChart;
     m_chart->setObjectName("accuracyChart");
-    m_chart->setMinimumHeight(chartMinimumHeight);
+    // The percent axis' title stands upright beside the plot: the plot is at least as tall, or
+    // Qt Charts cuts it short, in French first.
+    QFont axisTitle = m_chart->font(); // as Qt Charts sets an axis' title
+    axisTitle.setBold(true);
+    const QFontMetrics metrics(axisTitle);
+    m_chart->setMinimumHeight(std::max(chartMinimumHeight,
+                                       metrics.horizontalAdvance(tr("% right"))
+                                               + chartTextLines * metrics.lineSpacing()));
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setAccessibleName(tr("Right answers per session, by date"));
 

@@ -153,7 +153,7 @@ void SummaryPage::showSummary(const Session &session, bool seedShown)
         };
         cell(0, capitalised(attitudes::describe(attitudes::attitudeAt(answer.asked))));
         QString given = answer.answered ? capitalised(attitudes::describe(*answer.answered))
-                                        : tr("⏱ unanswered: the time ran out");
+                                        : tr("◷ unanswered: the time ran out");
         if (answer.chosen)
             given = tr("choice %1: %2").arg(*answer.chosen + 1).arg(given);
         if (answer.rollReversed)
