@@ -174,6 +174,8 @@ private slots:
     void classicPicturesRecordedAsSuch();
     void studentsTrainOnPathsOfTheirOwn();
     void studentRememberedWhileTheHistoryCannotBeRead();
+    void cueLinesNeverContradictTheAttitude_data();
+    void cueLinesNeverContradictTheAttitude();
     void assignmentTakenAndResultHandedBack();
     void assignmentThatCannotBeUsed_data();
     void assignmentThatCannotBeUsed();
@@ -1418,6 +1420,49 @@ void tst_TrainerWindow::exportFromTheStatistics()
             lines[1].contains(
                     R"("practice","classic-pictures","","no","up","left","down","right","no","no","1.000")"),
             lines[1].constData());
+}
+
+void tst_TrainerWindow::cueLinesNeverContradictTheAttitude_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("level");
+    for (int kind : { int(QuestionKind::OutsideView), int(QuestionKind::ReadInstrument),
+                      int(QuestionKind::InstrumentsToView), int(QuestionKind::ViewToInstrument) })
+        for (int level = 1; level <= scenes::levelCount; ++level)
+            QTest::addRow("kind %d, level %d", kind, level) << kind << level;
+}
+
+// The cue panel's lines, over many questions of each kind and level: none states a cue of
+// another attitude than the one asked, though a view's cue may not read (a fixed observer
+// above or below the aircraft) and a face may move too little to see.
+void tst_TrainerWindow::cueLinesNeverContradictTheAttitude()
+{
+    QFETCH(int, kind);
+    QFETCH(int, level);
+    using attitudes::Axis;
+    int lines = 0;
+    for (quint64 seed = 1; seed <= 60; ++seed) {
+        const attitudes::Attitude asked = attitudes::attitudeAt(int(seed % 9));
+        const Question question = poseQuestion(QuestionKind(kind), asked, seed * 7919);
+        const Shown shown = makeShown(question, level, QSize(48, 45), QSize(24, 22));
+        const QString said = cueLinesOf(shown, true, true).join(u' ');
+        for (int other = 0; other < attitudes::attitudeCount; ++other) {
+            const attitudes::Attitude wrong = attitudes::attitudeAt(other);
+            if (wrong.pitch != asked.pitch)
+                for (const QString &cue : { attitudes::cueOf(Axis::Pitch, wrong),
+                                            attitudes::instrumentCueOf(Axis::Pitch, wrong) })
+                    QVERIFY2(!said.contains(cue),
+                             qPrintable(QString("seed %1: %2").arg(seed).arg(said)));
+            if (wrong.bank != asked.bank)
+                for (const QString &cue : { attitudes::cueOf(Axis::Bank, wrong),
+                                            attitudes::instrumentCueOf(Axis::Bank, wrong) })
+                    QVERIFY2(!said.contains(cue),
+                             qPrintable(QString("seed %1: %2").arg(seed).arg(said)));
+        }
+        lines += int(cueLinesOf(shown, true, true).size());
+    }
+    // Most questions still say both cues.
+    QVERIFY2(lines > 60, qPrintable(QString::number(lines)));
 }
 
 // A history that cannot be read knows no students: the one who trained here last goes on

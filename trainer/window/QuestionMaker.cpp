@@ -64,12 +64,26 @@ QStringList cueLinesOf(const Shown &shown, bool pitch, bool bank)
 {
     const attitudes::Attitude picture = scenes::seenIn(shown.scene, scenes::levelAt(shown.level));
     const attitudes::Attitude indicator = seenOnIndicator(shown.instrument);
+    const attitudes::Attitude asked = shown.question.attitude;
+    const auto on = [](attitudes::Axis axis, attitudes::Attitude attitude) {
+        return axis == attitudes::Axis::Pitch ? int(attitude.pitch) : int(attitude.bank);
+    };
     QStringList lines;
-    for (const auto &[axis, asked] :
-         { std::pair{ attitudes::Axis::Pitch, pitch }, std::pair{ attitudes::Axis::Bank, bank } })
-        if (asked)
-            lines << attitudes::cueOf(axis, picture) + u' '
-                            + attitudes::instrumentCueOf(axis, indicator);
+    for (const auto &[axis, wanted] :
+         { std::pair{ attitudes::Axis::Pitch, pitch }, std::pair{ attitudes::Axis::Bank, bank } }) {
+        if (!wanted)
+            continue;
+        // Each sentence says what its picture shows, and only where that is the attitude
+        // asked: a view whose cue does not read (an observer below a level nose, say) or a
+        // face whose move is too small to see teaches nothing on that axis.
+        QStringList said;
+        if (on(axis, picture) == on(axis, asked))
+            said << attitudes::cueOf(axis, picture);
+        if (on(axis, indicator) == on(axis, asked))
+            said << attitudes::instrumentCueOf(axis, indicator);
+        if (!said.isEmpty())
+            lines << said.join(u' ');
+    }
     return lines;
 }
 
