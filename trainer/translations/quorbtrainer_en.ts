@@ -1161,7 +1161,7 @@
         <translation></translation>
     </message>
     <message>
-        <source>&lt;b&gt;Two cues tell the attitude.&lt;/b&gt; The pitch: where the nose stands against the horizon, above it, on it or below it. The bank: the wings against the horizon, and which wing tip is the lower one, the red light on the left wing or the green on the right. Each attitude is learnt when you have read it right and within three seconds three times in a row; a level opens when the one before it is learnt.</source>
+        <source>&lt;b&gt;Two cues tell the attitude.&lt;/b&gt; The pitch: where the nose stands against the horizon, above it, on it or below it. The bank: the wings against the horizon, and which wing tip is the lower one, the red light on the left wing or the green on the right. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
         <translation></translation>
     </message>
     <message>

@@ -132,9 +132,10 @@ PathPage::PathPage(QWidget *parent) : QWidget(parent)
                             "against the horizon, above it, on it or below it. The bank: the "
                             "wings against the horizon, and which wing tip is the lower one, "
                             "the red light on the left wing or the green on the right. Each "
-                            "attitude is learnt when you have read it right and within three "
-                            "seconds three times in a row; a level opens when the one before "
-                            "it is learnt."));
+                            "attitude is learnt when you have read it right and within its "
+                            "target three times in a row: the target starts from your own "
+                            "first times and tightens to three seconds. A level opens when the "
+                            "one before it is learnt."));
     m_intro->setObjectName("pathIntro");
     m_intro->setWordWrap(true);
     m_intro->setFrameShape(QFrame::StyledPanel);
