@@ -1440,8 +1440,14 @@ void tst_TrainerWindow::cueLinesNeverContradictTheAttitude()
     QFETCH(int, kind);
     QFETCH(int, level);
     using attitudes::Axis;
+    // The sanitizers' build, some thirty times slower, looks for memory faults: fewer there.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr quint64 questions = 3;
+#else
+    constexpr quint64 questions = 60;
+#endif
     int lines = 0;
-    for (quint64 seed = 1; seed <= 60; ++seed) {
+    for (quint64 seed = 1; seed <= questions; ++seed) {
         const attitudes::Attitude asked = attitudes::attitudeAt(int(seed % 9));
         const Question question = poseQuestion(QuestionKind(kind), asked, seed * 7919);
         const Shown shown = makeShown(question, level, QSize(48, 45), QSize(24, 22));
@@ -1462,7 +1468,7 @@ void tst_TrainerWindow::cueLinesNeverContradictTheAttitude()
         lines += int(cueLinesOf(shown, true, true).size());
     }
     // Most questions still say both cues.
-    QVERIFY2(lines > 60, qPrintable(QString::number(lines)));
+    QVERIFY2(lines > int(questions), qPrintable(QString::number(lines)));
 }
 
 // A history that cannot be read knows no students: the one who trained here last goes on
