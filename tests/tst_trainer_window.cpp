@@ -163,6 +163,8 @@ private slots:
     void pathGoesOnFromTheFirstPage();
     void pathIntroducesTheCuesOfTheKind_data();
     void pathIntroducesTheCuesOfTheKind();
+    void levelTitlesGiveTheAnglesDrawn_data();
+    void levelTitlesGiveTheAnglesDrawn();
     void progressInWords_data();
     void progressInWords();
     void frenchTexts();
@@ -843,26 +845,48 @@ void tst_TrainerWindow::kindsOfQuestion_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("shot");
-    QTest::addRow("read the instrument")
-            << int(QuestionKind::ReadInstrument) << "trainer-read-instrument";
+    // The pictures a screen reader finds after a wrong answer, by name.
+    QTest::addColumn<QStringList>("pictures");
+    const QString outside = "The outside view", seat = "The view from the seat";
+    QTest::addRow("read the instrument") << int(QuestionKind::ReadInstrument)
+                                         << "trainer-read-instrument" << QStringList{ outside };
     QTest::addRow("instruments to view")
-            << int(QuestionKind::InstrumentsToView) << "trainer-instruments-to-view";
-    QTest::addRow("view to instrument")
-            << int(QuestionKind::ViewToInstrument) << "trainer-view-to-instrument";
-    QTest::addRow("from the seat") << int(QuestionKind::SeatView) << "trainer-seat-view";
+            << int(QuestionKind::InstrumentsToView) << "trainer-instruments-to-view"
+            << QStringList{ "Outside view 1", "Outside view 2", "Outside view 3",
+                            "Outside view 4" };
+    QTest::addRow("view to instrument") << int(QuestionKind::ViewToInstrument)
+                                        << "trainer-view-to-instrument" << QStringList{ outside };
+    QTest::addRow("from the seat") << int(QuestionKind::SeatView) << "trainer-seat-view"
+                                   << QStringList{ "Attitude picture", outside };
     QTest::addRow("seat to instrument")
-            << int(QuestionKind::SeatToInstrument) << "trainer-seat-to-instrument";
+            << int(QuestionKind::SeatToInstrument) << "trainer-seat-to-instrument"
+            << QStringList{ outside, seat };
     QTest::addRow("instrument to seat")
-            << int(QuestionKind::InstrumentToSeat) << "trainer-instrument-to-seat";
+            << int(QuestionKind::InstrumentToSeat) << "trainer-instrument-to-seat"
+            << QStringList{ outside, "View 1 from the seat", "View 2 from the seat",
+                            "View 3 from the seat", "View 4 from the seat" };
     QTest::addRow("seat to view, the spatial-apperception format")
-            << int(QuestionKind::SeatToView) << "trainer-seat-to-view";
-    QTest::addRow("partial panel") << int(QuestionKind::PartialPanel) << "trainer-partial-panel";
+            << int(QuestionKind::SeatToView) << "trainer-seat-to-view"
+            << QStringList{ "Outside view 1", "Outside view 2", "Outside view 3",
+                            "Outside view 4", "Outside view 5", seat };
+    QTest::addRow("partial panel")
+            << int(QuestionKind::PartialPanel) << "trainer-partial-panel" << QStringList{};
 }
 
 void tst_TrainerWindow::kindsOfQuestion()
 {
     QFETCH(int, kind);
     QFETCH(QString, shot);
+    QFETCH(QStringList, pictures);
+    // Every picture on show has a name that says what it shows.
+    const auto picturesNamed = [this] {
+        QStringList names;
+        for (const auto *image : m_window->findChildren<picture::TImage *>())
+            if (image->isVisible())
+                names << image->accessibleName();
+        names.sort();
+        return names;
+    };
     toOptions();
     pickFresh(m_window.get(), kind, 2);
     child<QComboBox>("mode")->setCurrentIndex(0);
@@ -938,6 +962,7 @@ void tst_TrainerWindow::kindsOfQuestion()
         QVERIFY(!child<instruments::InstrumentView>("panelTurnCoordinator")->readingMarked());
         QVERIFY2(text("cues").startsWith("The vertical speed indicator"), qPrintable(text("cues")));
         QVERIFY(!child<QWidget>("contrast")->isVisible());
+        QCOMPARE(picturesNamed(), pictures);
         saveShot(shot);
         // The next question covers it again and clears the marks.
         QTest::keyClick(m_window.get(), Qt::Key_Return);
@@ -970,6 +995,7 @@ void tst_TrainerWindow::kindsOfQuestion()
                             ->isVisible());
         }
     }
+    QCOMPARE(picturesNamed(), pictures);
     const bool oneSecond =
             kind == int(QuestionKind::ReadInstrument) || kind == int(QuestionKind::SeatView);
     QCOMPARE(text("answerTime"),
@@ -1174,6 +1200,50 @@ void tst_TrainerWindow::pathIntroducesTheCuesOfTheKind()
     QFETCH(QString, opening);
     child<QTabBar>("pathKinds")->setCurrentIndex(kind);
     QVERIFY2(text("pathIntro").startsWith(opening), qPrintable(text("pathIntro")));
+}
+
+void tst_TrainerWindow::levelTitlesGiveTheAnglesDrawn_data()
+{
+    QTest::addColumn<int>("kind");
+    for (QuestionKind kind : questionKinds)
+        QTest::addRow("%s", qPrintable(codeOf(kind))) << int(kind);
+}
+
+// Each level's title on the path gives the angles its questions are drawn with, whichever
+// ladder the kind draws from: the words of a tab are read, then questions of it are posed.
+void tst_TrainerWindow::levelTitlesGiveTheAnglesDrawn()
+{
+    QFETCH(int, kind);
+    child<QTabBar>("pathKinds")->setCurrentIndex(kind);
+    // "pitch 8°" or "pitch 4° to 8°".
+    const QRegularExpression angles(
+            QStringLiteral("pitch (\\d+)°(?: to (\\d+)°)?, bank (\\d+)°(?: to (\\d+)°)?"));
+    const auto within = [](const QRegularExpressionMatch &match, int first, double degrees) {
+        const double low = match.captured(first).toDouble();
+        const double high =
+                match.captured(first + 1).isEmpty() ? low : match.captured(first + 1).toDouble();
+        return std::abs(degrees) >= low - 0.5 && std::abs(degrees) <= high + 0.5;
+    };
+    for (int level = 1; level <= scenes::levelCount; ++level) {
+        const QString title = text(qPrintable(QStringLiteral("levelTitle%1").arg(level)));
+        const QRegularExpressionMatch match = angles.match(title);
+        QVERIFY2(match.hasMatch(), qPrintable(title));
+        for (quint64 seed = 1; seed <= 12; ++seed) {
+            const Question question =
+                    poseQuestion(QuestionKind(kind),
+                                 { attitudes::Pitch::NoseUp,
+                                   seed % 2 ? attitudes::Bank::Left : attitudes::Bank::Right },
+                                 seed * 104729);
+            const Shown shown = makeShown(question, level, QSize(48, 45), QSize(24, 22));
+            const Angles drawn =
+                    fromTheSeat(QuestionKind(kind)) ? anglesOf(shown.seatScene) : shown.instrument;
+            QVERIFY2(within(match, 1, drawn.pitchDegrees) && within(match, 3, drawn.bankDegrees),
+                     qPrintable(QString("%1: drawn pitch %2, bank %3")
+                                        .arg(title)
+                                        .arg(drawn.pitchDegrees)
+                                        .arg(drawn.bankDegrees)));
+        }
+    }
 }
 
 void tst_TrainerWindow::pathGoesOnFromTheFirstPage()

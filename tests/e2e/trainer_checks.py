@@ -325,7 +325,7 @@ def nine_answers_from_the_seat_and_the_partial_panel(suite, program):
             # Three views of one attitude: the seat's, its instrument, the outside picture.
             count_of(trainer, "the seat's view", "image", "Attitude picture", 1)
             count_of(trainer, "its instrument", "filler", "Attitude indicator", 1)
-            count_of(trainer, "the outside picture", "image", "Picture of your answer", 1)
+            count_of(trainer, "the outside picture", "image", "The outside view", 1)
             trainer.shows("the outside picture's caption", lambda t: t == (
                 "Seen from outside, nose pitched up, turning left looks like this."))
             trainer.shows("the cue", lambda t: t.startswith("From the seat the horizon"))
@@ -380,21 +380,26 @@ def choices_from_the_seat(suite, program):
     answer by keys and its feedback, one by mouse, one more by keys, and the summary. The
     replay seed poses the same first question again where the first answer was right."""
     # The given view and the choices' pictures before the answer, and after a wrong one: from
-    # the seat, the attitude seen from outside comes too (an unnamed inset), beside the seat's
-    # view in seat to instrument, in the right view from the seat in instrument to seat.
+    # the seat, the attitude seen from outside comes too, as an inset beside the seat's view in
+    # seat to instrument, in the right view from the seat in instrument to seat. Every picture
+    # has a name.
+    seat, outside = ("image", "The view from the seat"), ("image", "The outside view")
+    unnamed = ("image", "")
     for kind, name, offered, prompt, given, after in (
             (SEAT_TO_INSTRUMENT, "Indicator", 4,
              "Which attitude indicator matches the view from the seat?",
-             {("image", "The outside view"): 1, ("image", ""): 0, ("filler", "Attitude indicator"): 4},
-             {("image", "The outside view"): 1, ("image", ""): 1, ("filler", "Attitude indicator"): 4}),
+             {seat: 1, outside: 0, unnamed: 0, ("filler", "Attitude indicator"): 4},
+             {seat: 1, outside: 1, unnamed: 0, ("filler", "Attitude indicator"): 4}),
             (INSTRUMENT_TO_SEAT, "View", 4,
              "Which view from the seat matches the attitude indicator?",
-             {("filler", "Attitude indicator"): 1, ("image", ""): 4},
-             {("filler", "Attitude indicator"): 1, ("image", ""): 5}),
+             {("filler", "Attitude indicator"): 1, ("image", "View 1 from the seat"): 1,
+              ("image", "View 4 from the seat"): 1, outside: 0, unnamed: 0},
+             {("filler", "Attitude indicator"): 1, ("image", "View 4 from the seat"): 1,
+              outside: 1, unnamed: 0}),
             (SEAT_TO_VIEW, "View", 5,
              "The sea lies to the north. Which view, seen by an observer looking north,",
-             {("image", "The outside view"): 1, ("image", ""): 5},
-             {("image", "The outside view"): 1, ("image", ""): 5})):
+             {seat: 1, ("image", "Outside view 1"): 1, ("image", "Outside view 5"): 1, unnamed: 0},
+             {seat: 1, ("image", "Outside view 5"): 1, unnamed: 0})):
         computer = scratch_folder("seat-")
         trainer = Trainer(suite, program, computer)
         trainer.options(kind=kind, seed=4242)
@@ -451,7 +456,7 @@ def spatial_apperception_exam(suite, program):
         r"(59\d|600)\.\d s left", t))
     for place in range(1, 6):
         count_of(trainer, "view %d" % place, "radio button", "View %d" % place, 1)
-    count_of(trainer, "the view from the seat", "image", "The outside view", 1)
+    count_of(trainer, "the view from the seat", "image", "The view from the seat", 1)
     trainer.key("5", "Return")
     trainer.shows("the next item at once", lambda t: t == "Question 2 of 25")
     check(not any(t.endswith(" is the one.") for t in trainer.texts()), "no verdict in an exam")

@@ -242,6 +242,13 @@
     </message>
 </context>
 <context>
+    <name>trainer::AttitudeView</name>
+    <message>
+        <source>The outside view</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>trainer::ClassFiles</name>
     <message>
         <source>%1 of %2</source>
@@ -1465,6 +1472,26 @@
         <source>&lt;b&gt;With the attitude indicator covered, the other instruments tell the attitude.&lt;/b&gt; The pitch: the vertical speed indicator and the airspeed indicator, climbing and slower than the 100 knots of level flight when the nose is up. The bank: the turn coordinator&apos;s aircraft, banked the way the turn goes. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>headings, aircraft and skies varied</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the high-wing cabin over fields</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level %1: pitch %2, bank %3 on the instruments</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>seen from the ground, aircraft and skies varied</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>seen from the ground, looking north</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::QuestionPage</name>
@@ -1728,6 +1755,18 @@
     </message>
     <message>
         <source>The sea lies to the north: from the seat it lies ahead when heading north, on the left when heading east, on the right when heading west, and out of sight behind when heading south.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View %1 from the seat</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Outside view %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The view from the seat</source>
         <translation></translation>
     </message>
 </context>

@@ -242,6 +242,13 @@
     </message>
 </context>
 <context>
+    <name>trainer::AttitudeView</name>
+    <message>
+        <source>The outside view</source>
+        <translation>La vue extérieure</translation>
+    </message>
+</context>
+<context>
     <name>trainer::ClassFiles</name>
     <message>
         <source>%1 of %2</source>
@@ -1465,6 +1472,26 @@
         <source>&lt;b&gt;With the attitude indicator covered, the other instruments tell the attitude.&lt;/b&gt; The pitch: the vertical speed indicator and the airspeed indicator, climbing and slower than the 100 knots of level flight when the nose is up. The bank: the turn coordinator&apos;s aircraft, banked the way the turn goes. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
         <translation>&lt;b&gt;L&apos;horizon artificiel masqué, les autres instruments donnent l&apos;attitude.&lt;/b&gt; Le tangage : le variomètre et l&apos;anémomètre, en montée et plus lent que les 100 nœuds du vol en palier quand le nez est haut. L&apos;inclinaison : la maquette du coordinateur de virage, inclinée du côté du virage. Une attitude est acquise quand vous l&apos;avez lue juste, dans son temps cible, trois fois de suite : le temps cible part de vos premiers temps et se resserre jusqu&apos;à trois secondes. Un niveau s&apos;ouvre quand le précédent est acquis.</translation>
     </message>
+    <message>
+        <source>headings, aircraft and skies varied</source>
+        <translation>caps, avions et ciels variés</translation>
+    </message>
+    <message>
+        <source>the high-wing cabin over fields</source>
+        <translation>la cabine d&apos;un avion à aile haute, au-dessus des champs</translation>
+    </message>
+    <message>
+        <source>Level %1: pitch %2, bank %3 on the instruments</source>
+        <translation>Niveau %1 : tangage %2, inclinaison %3 sur les instruments</translation>
+    </message>
+    <message>
+        <source>seen from the ground, aircraft and skies varied</source>
+        <translation>vu du sol, avions et ciels variés</translation>
+    </message>
+    <message>
+        <source>seen from the ground, looking north</source>
+        <translation>vu du sol, vers le nord</translation>
+    </message>
 </context>
 <context>
     <name>trainer::QuestionPage</name>
@@ -1729,6 +1756,18 @@
     <message>
         <source>The sea lies to the north: from the seat it lies ahead when heading north, on the left when heading east, on the right when heading west, and out of sight behind when heading south.</source>
         <translation>La mer est au nord : depuis le siège, elle est devant au cap nord, à gauche au cap est, à droite au cap ouest, et hors de vue derrière au cap sud.</translation>
+    </message>
+    <message>
+        <source>View %1 from the seat</source>
+        <translation>Vue %1 depuis le siège</translation>
+    </message>
+    <message>
+        <source>Outside view %1</source>
+        <translation>Vue extérieure %1</translation>
+    </message>
+    <message>
+        <source>The view from the seat</source>
+        <translation>La vue depuis le siège</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,9 @@ AttitudeView::AttitudeView(QWidget *parent)
     m_instrument->hide();
     m_insetPicture->hide();
     m_insetInstrument->hide();
+    // The inset picture is always the attitude seen from outside, beside another way of
+    // reading it.
+    m_insetPicture->image()->setAccessibleName(tr("The outside view"));
 }
 
 void AttitudeView::showPicture(const QImage &picture, const CueMarks &cues)

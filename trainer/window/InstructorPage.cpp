@@ -117,6 +117,12 @@ InstructorPage::InstructorPage(QWidget *parent)
     });
     for (QComboBox *box : { m_kind, m_level })
         connect(box, &QComboBox::currentIndexChanged, this, &InstructorPage::describe);
+    // Each kind draws its levels from its own ladder.
+    connect(m_kind, &QComboBox::currentIndexChanged, this, [this] {
+        const auto kind = QuestionKind(m_kind->currentData().toInt());
+        for (int i = 0; i < m_level->count(); ++i)
+            m_level->setItemText(i, levelDescription(kind, m_level->itemData(i).toInt()));
+    });
     for (QSpinBox *box : { m_length, m_pass })
         connect(box, &QSpinBox::valueChanged, this, &InstructorPage::describe);
     for (QLineEdit *edit : { m_title, m_instructor })
@@ -183,7 +189,8 @@ QFormLayout *InstructorPage::buildForm()
     m_level->setMinimumContentsLength(24);
     // The levels in the words the student's path uses for them.
     for (int level = minLevel; level <= maxLevel; ++level)
-        m_level->addItem(levelDescription(level), level);
+        m_level->addItem(levelDescription(QuestionKind(m_kind->currentData().toInt()), level),
+                         level);
     addRow(tr("&Level:"), m_level, nullptr);
 
     m_length = new QSpinBox;

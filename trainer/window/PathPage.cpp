@@ -85,11 +85,36 @@ QString runInWords(const CategoryFigures &category, int retireAfter)
             .arg(seconds(category.targetMillis));
 }
 
-QString levelDescription(int number)
+// A level's angles and what it varies, from the ladder the kind's pictures are drawn from:
+// the seat's own for the views from the seat, the outside ladder's for the rest.
+QString levelDescription(QuestionKind kind, int number)
 {
+    if (fromTheSeat(kind)) {
+        const scenes::CockpitLevel &level = scenes::cockpitLevelAt(number);
+        const QString views = level.varied ? PathPage::tr("headings, aircraft and skies varied")
+                                           : PathPage::tr("the high-wing cabin over fields");
+        return PathPage::tr("Level %1: pitch %2, bank %3, %4")
+                .arg(number)
+                .arg(range(level.pitch), range(level.bank), views);
+    }
     const scenes::Level &level = scenes::levelAt(number);
-    const QString views = level.varied ? PathPage::tr("views, aircraft and skies varied")
-                                       : PathPage::tr("the chase view from behind");
+    QString views;
+    switch (kind) {
+    case QuestionKind::ReadInstrument:
+    case QuestionKind::PartialPanel:
+        // No outside picture: the angles are all the level changes.
+        return PathPage::tr("Level %1: pitch %2, bank %3 on the instruments")
+                .arg(number)
+                .arg(range(level.pitch), range(level.bank));
+    case QuestionKind::InstrumentsToView:
+    case QuestionKind::ViewToInstrument:
+        views = level.varied ? PathPage::tr("seen from the ground, aircraft and skies varied")
+                             : PathPage::tr("seen from the ground, looking north");
+        break;
+    default:
+        views = level.varied ? PathPage::tr("views, aircraft and skies varied")
+                             : PathPage::tr("the chase view from behind");
+    }
     return PathPage::tr("Level %1: pitch %2, bank %3, %4")
             .arg(number)
             .arg(range(level.pitch), range(level.bank), views);
@@ -357,7 +382,7 @@ void PathPage::refresh()
     for (int level = firstLevel; level < firstLevel + levelCount; ++level) {
         LevelView &view = m_levels[size_t(level - firstLevel)];
         const LevelFigures figures = path.figures(level, kind);
-        view.title->setText(levelDescription(level));
+        view.title->setText(levelDescription(QuestionKind(kind), level));
         view.status->setText(levelStatus(level, figures));
         for (int attitude = 0; attitude < categoryCount; ++attitude)
             showCell(view.cells[size_t(attitude)], attitude, figures);

@@ -85,8 +85,9 @@ private:
     QPushButton *m_handIn = nullptr;
 };
 
-// The words for a level: "Level 3: pitch 10°, bank 20 to 30°, varied views".
-QString levelDescription(int level);
+// The words for a level of a kind: "Level 3: pitch 10°, bank 20 to 30°, views, aircraft and
+// skies varied"; the views from the seat take their angles from the seat's own ladder.
+QString levelDescription(QuestionKind kind, int level);
 
 // How far an attitude is from learnt, against the target it is at now: "right 3 times, 1 of
 // 3 within 3.0 s; your median 3.8 s"; empty for one never asked.

@@ -62,6 +62,14 @@ QString choiceName(QuestionKind kind, int place)
                       : QuestionPage::tr("View %1").arg(place + 1);
 }
 
+// A choice's picture for a screen reader: which view it is, beside its button's name.
+QString choicePictureName(QuestionKind kind, int place)
+{
+    return kind == QuestionKind::InstrumentToSeat
+            ? QuestionPage::tr("View %1 from the seat").arg(place + 1)
+            : QuestionPage::tr("Outside view %1").arg(place + 1);
+}
+
 QString compassWord(double degrees)
 {
     const int octant = int(std::lround(std::fmod(std::fmod(degrees, 360) + 360, 360) / 45)) % 8;
@@ -397,6 +405,11 @@ void QuestionPage::prepareFor(QuestionKind kind)
     const bool panel = kind == QuestionKind::PartialPanel;
     m_asked->setVisible(!choices && !panel);
     m_panel->setVisible(panel);
+    m_given->picture()->image()->setAccessibleName(fromTheSeat(kind) ? tr("The view from the seat")
+                                                                     : tr("The outside view"));
+    // From the seat the picture beside the question is the attitude asked, seen from outside.
+    m_answeredView->picture()->image()->setAccessibleName(
+            kind == QuestionKind::SeatView ? tr("The outside view") : tr("Picture of your answer"));
     // The panel takes the whole width: it has no picture of the answer given beside it.
     QSizePolicy contrast = m_contrast->sizePolicy();
     contrast.setRetainSizeWhenHidden(!panel);
@@ -407,6 +420,8 @@ void QuestionPage::prepareFor(QuestionKind kind)
     for (int place = 0; place < mostChoices; ++place) {
         QAbstractButton *button = m_choiceGroup->button(place);
         button->setAccessibleName(choiceName(kind, place));
+        m_choices[size_t(place)]->picture()->image()->setAccessibleName(
+                choicePictureName(kind, place));
         const bool used = place < offered || !choices;
         m_choices[size_t(place)]->setVisible(used);
         m_choiceRow->setStretch(place + 1, used ? 1 : 0); // after the row's first stretch
