@@ -246,9 +246,12 @@ Scene drawScene(int levelNumber, Attitude category, quint64 seed)
     return scene;
 }
 
-Scene withAttitude(const Scene &scene, Attitude category, int levelNumber)
+namespace {
+
+// The scene with another category's signs: an axis that was pitched or banked keeps its
+// magnitude, one that was at zero takes the middle of the ladder's range for it.
+Scene movedTo(const Scene &scene, Attitude category, Range pitch, Range bank)
 {
-    const Level &level = levelAt(levelNumber);
     const auto angle = [](double was, double sign, Range magnitude) {
         if (sign == 0)
             return 0.0;
@@ -257,9 +260,17 @@ Scene withAttitude(const Scene &scene, Attitude category, int levelNumber)
         return sign * size;
     };
     Scene other = scene;
-    other.pitchDegrees = angle(scene.pitchDegrees, signOf(category.pitch), level.pitch);
-    other.bankDegrees = angle(scene.bankDegrees, signOf(category.bank), level.bank);
+    other.pitchDegrees = angle(scene.pitchDegrees, signOf(category.pitch), pitch);
+    other.bankDegrees = angle(scene.bankDegrees, signOf(category.bank), bank);
     return other;
+}
+
+} // namespace
+
+Scene withAttitude(const Scene &scene, Attitude category, int levelNumber)
+{
+    const Level &level = levelAt(levelNumber);
+    return movedTo(scene, category, level.pitch, level.bank);
 }
 
 Scene observerScene(int levelNumber, Attitude category, double headingDegrees, quint64 seed)
@@ -412,17 +423,7 @@ Scene drawSeatScene(int levelNumber, Attitude category, quint64 seed, double sma
 Scene seatWithAttitude(const Scene &scene, Attitude category, int levelNumber)
 {
     const CockpitLevel &level = cockpitLevelAt(levelNumber);
-    const auto angle = [](double was, double sign, Range magnitude) {
-        if (sign == 0)
-            return 0.0;
-        const double size =
-                std::abs(was) > 1 ? std::abs(was) : (magnitude.low + magnitude.high) / 2;
-        return sign * size;
-    };
-    Scene other = scene;
-    other.pitchDegrees = angle(scene.pitchDegrees, signOf(category.pitch), level.pitch);
-    other.bankDegrees = angle(scene.bankDegrees, signOf(category.bank), level.bank);
-    return other;
+    return movedTo(scene, category, level.pitch, level.bank);
 }
 
 } // namespace scenes
