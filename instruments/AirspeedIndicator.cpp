@@ -87,18 +87,8 @@ double airspeedPointerDegrees(double knots)
 
 void paintAirspeedIndicator(QPainter &painter, const QRectF &face, double knots, bool marked)
 {
-    if (faceScale(face) <= 0)
-        return;
-    painter.save();
-    enterFace(painter, face);
-    paintDial(painter);
-    paintScale(painter);
-    painter.save();
-    painter.rotate(airspeedPointerDegrees(knots));
-    paintPointerShape(painter, needle(pointerLength, pointerBase, pointerTail), marked);
-    painter.restore();
-    paintHub(painter, hubRadius);
-    painter.restore();
+    paintOnePointerDial(painter, face, paintScale, airspeedPointerDegrees(knots),
+                        needle(pointerLength, pointerBase, pointerTail), hubRadius, marked);
 }
 
 } // namespace instruments

@@ -70,7 +70,7 @@ void paintPointer(QPainter &painter, double degrees, const QPainterPath &path, b
 {
     painter.save();
     painter.rotate(degrees);
-    paintPointerShape(painter, path, marked);
+    paintOutlined(painter, path, colours::symbol, marked);
     painter.restore();
 }
 

@@ -61,15 +61,11 @@ constexpr double wingHalfThickness = 2.2;
 constexpr double wingTabDepth = 7.0;
 constexpr double wingTabWidth = 4.0;
 constexpr double centreDotRadius = 3.6;
-constexpr double symbolEdgeWidth = 0.8;
 constexpr double standTopHalf = 3.0;
 constexpr double standTop = 8.0;
 constexpr double standBottomHalf = 16.0;
 
-// A cue's mark: a magenta band around its outline, edged in a dark halo, narrow enough
-// to leave the marks beside it readable. The bank's arc runs just inside the scale.
-constexpr double cueBand = 2.2;
-constexpr double cueHalo = 1.2;
+// The bank's cue arc runs just inside the scale.
 constexpr double bankCueRadius = 75.0;
 
 // A point at an angle clockwise from straight up, at a distance from the centre.
@@ -204,22 +200,6 @@ void paintStand(QPainter &painter)
     path.closeSubpath();
     painter.setPen(Qt::NoPen);
     painter.setBrush(stand);
-    painter.drawPath(path);
-}
-
-void paintOutlined(QPainter &painter, const QPainterPath &path, const QColor &fill, bool mark)
-{
-    painter.setBrush(Qt::NoBrush);
-    if (mark) {
-        painter.setPen(QPen(colours::cueHalo, 2 * (cueBand + cueHalo), Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
-        painter.drawPath(path);
-        painter.setPen(
-                QPen(colours::cueMark, 2 * cueBand, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path);
-    }
-    painter.setPen(QPen(colours::symbolEdge, symbolEdgeWidth));
-    painter.setBrush(fill);
     painter.drawPath(path);
 }
 

@@ -14,10 +14,6 @@ namespace instruments {
 namespace {
 constexpr QColor dial{ 0x0b, 0x0b, 0x0c };
 constexpr QColor hub{ 0x2a, 0x2c, 0x30 };
-constexpr double symbolEdgeWidth = 0.8;
-// As wide as the attitude indicator's cue marks.
-constexpr double cueBand = 2.2;
-constexpr double cueHalo = 1.2;
 } // namespace
 
 QPointF onDial(double degreesFromTop, double radius)
@@ -51,20 +47,22 @@ void paintLabel(QPainter &painter, QPointF centre, const QString &text, int pixe
                      Qt::AlignCenter, text);
 }
 
-void paintPointerShape(QPainter &painter, const QPainterPath &path, bool marked)
+void paintOnePointerDial(QPainter &painter, const QRectF &face, void (*paintScale)(QPainter &),
+                         double pointerDegrees, const QPainterPath &pointer, double hubRadius,
+                         bool marked)
 {
-    painter.setBrush(Qt::NoBrush);
-    if (marked) {
-        painter.setPen(QPen(colours::cueHalo, 2 * (cueBand + cueHalo), Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
-        painter.drawPath(path);
-        painter.setPen(
-                QPen(colours::cueMark, 2 * cueBand, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path);
-    }
-    painter.setPen(QPen(colours::symbolEdge, symbolEdgeWidth));
-    painter.setBrush(colours::symbol);
-    painter.drawPath(path);
+    if (faceScale(face) <= 0)
+        return;
+    painter.save();
+    enterFace(painter, face);
+    paintDial(painter);
+    paintScale(painter);
+    painter.save();
+    painter.rotate(pointerDegrees);
+    paintOutlined(painter, pointer, colours::symbol, marked);
+    painter.restore();
+    paintHub(painter, hubRadius);
+    painter.restore();
 }
 
 QPainterPath needle(double length, double base, double tail)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -32,9 +33,11 @@ void paintRadialMark(QPainter &painter, double degreesFromTop, double inner, dou
 void paintLabel(QPainter &painter, QPointF centre, const QString &text, int pixelSize,
                 const QColor &colour);
 
-// A shape filled with the pointers' orange and edged dark; when marked, a magenta band
-// around it, edged in a dark halo, shows that the feedback points at it.
-void paintPointerShape(QPainter &painter, const QPainterPath &path, bool marked);
+// A dial with a single pointer, in the face given: the case, the dial, the scale the
+// caller paints, the pointer turned to its angle (marked or not) and its hub.
+void paintOnePointerDial(QPainter &painter, const QRectF &face, void (*paintScale)(QPainter &),
+                         double pointerDegrees, const QPainterPath &pointer, double hubRadius,
+                         bool marked);
 
 // A pointer pointing up from the centre, as long as length, as wide as base at the
 // centre and tail behind it, narrowing to a point.

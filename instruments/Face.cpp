@@ -68,4 +68,20 @@ double finiteDegrees(double degrees)
     return std::isfinite(degrees) ? degrees : 0.0;
 }
 
+void paintOutlined(QPainter &painter, const QPainterPath &path, const QColor &fill, bool mark)
+{
+    painter.setBrush(Qt::NoBrush);
+    if (mark) {
+        painter.setPen(QPen(colours::cueHalo, 2 * (cueBand + cueHalo), Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+        painter.drawPath(path);
+        painter.setPen(
+                QPen(colours::cueMark, 2 * cueBand, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+    }
+    painter.setPen(QPen(colours::symbolEdge, symbolEdgeWidth));
+    painter.setBrush(fill);
+    painter.drawPath(path);
+}
+
 } // namespace instruments

@@ -31,6 +31,16 @@ void paintCase(QPainter &painter);
 // The bold sans-serif face of the marks' numbers and letters, its size in face units.
 QFont markingFont(int pixelSize);
 
+// Pointers and symbols are edged dark. A cue's mark is a magenta band around an outline,
+// edged in a dark halo, narrow enough to leave the marks beside it readable.
+inline constexpr double symbolEdgeWidth = 0.8;
+inline constexpr double cueBand = 2.2;
+inline constexpr double cueHalo = 1.2;
+
+// A shape filled and edged dark; when marked, the cue's band around it shows that the
+// feedback points at it.
+void paintOutlined(QPainter &painter, const QPainterPath &path, const QColor &fill, bool mark);
+
 // A closed triangle, for pointers, indices and marks.
 QPainterPath triangle(QPointF apex, QPointF baseLeft, QPointF baseRight);
 

@@ -44,7 +44,6 @@ constexpr double wingRootY = -8.0;
 constexpr double wingChord = 8.0;
 constexpr double tailSpanHalf = 11.0;
 constexpr double tailChord = 5.0;
-constexpr double symbolEdgeWidth = 0.8;
 
 QString labelAt(int degrees)
 {

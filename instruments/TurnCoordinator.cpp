@@ -131,7 +131,7 @@ void paintTurnCoordinator(QPainter &painter, const QRectF &face, double turnRate
     paintTube(painter, slipBalls);
     painter.save();
     painter.rotate(turnSymbolDegrees(turnRateDegreesPerSecond));
-    paintPointerShape(painter, symbol(), marked);
+    paintOutlined(painter, symbol(), colours::symbol, marked);
     painter.restore();
     painter.restore();
 }

@@ -65,18 +65,8 @@ double verticalSpeedPointerDegrees(double feetPerMinute)
 void paintVerticalSpeedIndicator(QPainter &painter, const QRectF &face, double feetPerMinute,
                                  bool marked)
 {
-    if (faceScale(face) <= 0)
-        return;
-    painter.save();
-    enterFace(painter, face);
-    paintDial(painter);
-    paintScale(painter);
-    painter.save();
-    painter.rotate(verticalSpeedPointerDegrees(feetPerMinute));
-    paintPointerShape(painter, needle(pointerLength, pointerBase, pointerTail), marked);
-    painter.restore();
-    paintHub(painter, hubRadius);
-    painter.restore();
+    paintOnePointerDial(painter, face, paintScale, verticalSpeedPointerDegrees(feetPerMinute),
+                        needle(pointerLength, pointerBase, pointerTail), hubRadius, marked);
 }
 
 } // namespace instruments
