@@ -164,31 +164,32 @@ QPolygonF between(const CockpitProjection &projection, double left, double right
     return polygon;
 }
 
-// The cabin over a transparent picture: what the eye sees of the aircraft from its seat.
-QImage cabin(const Scene &scene, const CockpitProjection &projection, QSize size)
+// What the cabin's parts are drawn with: the projection, and the eye's measures of the
+// picture's edges, far enough out to pass every picture's edge.
+struct CabinFrame
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const double f = projection.focal();
-    // Far enough out in the eye's measure to pass every picture's edge.
-    const double edge = std::max(2.0, 1.2 * size.width() / f);
-    const double top = 1.2 * size.height() / f, bottom = -top;
-    const QColor upper = upperOf(scene.paint), belly = bellyOf(scene.paint);
+    const Scene &scene;
+    const CockpitProjection &projection;
+    double f = 0;
+    double edge = 0, top = 0, bottom = 0;
+    QColor upper, belly;
+};
 
-    // The wing starts behind the windscreen's side posts, which are drawn over it.
+// The wing on each side, behind the windscreen's side post, which is drawn over it.
+void paintSides(QPainter &painter, const CabinFrame &cabin)
+{
+    const CockpitProjection &projection = cabin.projection;
+    const double edge = cabin.edge, top = cabin.top, bottom = cabin.bottom;
     for (const double side : { -1.0, 1.0 }) {
-        if (scene.airframe == Airframe::LowWing) {
+        if (cabin.scene.airframe == Airframe::LowWing) {
             // The wing's sunlit top below the side window, its leading edge rising outwards.
             QPolygonF wing{ projection.fromView(side * 0.42, -0.3),
                             projection.fromView(side * edge, -0.3 + 0.16 * (edge - 0.42)),
                             projection.fromView(side * edge, bottom),
                             projection.fromView(side * 0.46, bottom) };
             QLinearGradient light(projection.fromView(0, -0.2), projection.fromView(0, -0.5));
-            light.setColorAt(0, upper.lighter(108));
-            light.setColorAt(1, upper.darker(125));
+            light.setColorAt(0, cabin.upper.lighter(108));
+            light.setColorAt(1, cabin.upper.darker(125));
             painter.setBrush(light);
             painter.drawPolygon(wing);
         } else {
@@ -198,9 +199,9 @@ QImage cabin(const Scene &scene, const CockpitProjection &projection, QSize size
                             projection.fromView(side * edge, 0.2 + 0.08 * (edge - 0.48)),
                             projection.fromView(side * edge, top),
                             projection.fromView(side * 0.48, top) };
-            painter.setBrush(belly.darker(115));
+            painter.setBrush(cabin.belly.darker(115));
             painter.drawPolygon(wing);
-            QPen strut(upper.darker(118), 0.035 * f, Qt::SolidLine, Qt::FlatCap);
+            QPen strut(cabin.upper.darker(118), 0.035 * cabin.f, Qt::SolidLine, Qt::FlatCap);
             painter.setPen(strut);
             painter.drawLine(projection.fromView(side * 0.44, -0.5),
                              projection.fromView(side * 1.1, 0.24));
@@ -215,29 +216,37 @@ QImage cabin(const Scene &scene, const CockpitProjection &projection, QSize size
         painter.setBrush(frameColour);
         painter.drawPolygon(post);
     }
+}
 
-    // The upper frame: the headliner under a high wing, the canopy's bow over a low one.
-    const Airframe airframe = scene.airframe;
+// The upper frame: the headliner under a high wing, the canopy's bow over a low one.
+void paintUpperFrame(QPainter &painter, const CabinFrame &cabin)
+{
+    const Airframe airframe = cabin.scene.airframe;
+    const double top = cabin.top;
     painter.setBrush(airframe == Airframe::HighWing ? QColor(148, 140, 126) : frameColour);
     painter.drawPolygon(between(
-            projection, -edge, edge, [top](double) { return top; },
+            cabin.projection, -cabin.edge, cabin.edge, [top](double) { return top; },
             [airframe](double u) { return cockpit::windscreenTop(u, airframe); }));
     painter.setBrush(frameColour);
     painter.drawPolygon(between(
-            projection, -edge, edge,
+            cabin.projection, -cabin.edge, cabin.edge,
             [airframe](double u) { return cockpit::windscreenTop(u, airframe) + 0.025; },
             [airframe](double u) { return cockpit::windscreenTop(u, airframe); }));
+}
 
-    // The cowling ahead, lit from above, with a dark seam at its top so that it stands out
-    // against a pale sky.
+// The cowling ahead, lit from above, with a dark seam at its top so that it stands out
+// against a pale sky.
+void paintCowling(QPainter &painter, const CabinFrame &cabin)
+{
+    const CockpitProjection &projection = cabin.projection;
     QLinearGradient cowl(projection.fromView(0, -0.07), projection.fromView(0, -0.24));
-    cowl.setColorAt(0, upper.lighter(104));
-    cowl.setColorAt(1, upper.darker(135));
+    cowl.setColorAt(0, cabin.upper.lighter(104));
+    cowl.setColorAt(1, cabin.upper.darker(135));
     painter.setBrush(cowl);
     painter.drawPolygon(between(
             projection, -0.3, 0.3, [](double u) { return cockpit::cowling(u); },
             [](double) { return -0.3; }));
-    painter.setPen(QPen(upper.darker(170), std::max(1.0, 0.004 * f)));
+    painter.setPen(QPen(cabin.upper.darker(170), std::max(1.0, 0.004 * cabin.f)));
     QPolygonF seam;
     for (int i = 0; i <= 48; ++i) {
         const double u = -0.29 + 0.58 * i / 48;
@@ -245,21 +254,51 @@ QImage cabin(const Scene &scene, const CockpitProjection &projection, QSize size
     }
     painter.drawPolyline(seam);
     painter.setPen(Qt::NoPen);
+}
 
-    // The glareshield and the top of the panel under it, with the instruments' bezels.
+// The glareshield and the top of the panel under it, with the instruments' bezels.
+void paintGlareshield(QPainter &painter, const CabinFrame &cabin)
+{
+    const CockpitProjection &projection = cabin.projection;
+    const double bottom = cabin.bottom;
     painter.setBrush(glareshieldColour);
     painter.drawPolygon(between(
-            projection, -edge, edge, [](double u) { return cockpit::glareshield(u); },
+            projection, -cabin.edge, cabin.edge, [](double u) { return cockpit::glareshield(u); },
             [bottom](double) { return bottom; }));
     painter.setBrush(panelColour);
     painter.drawPolygon(between(
-            projection, -edge, edge, [](double u) { return cockpit::glareshield(u) - 0.07; },
+            projection, -cabin.edge, cabin.edge,
+            [](double u) { return cockpit::glareshield(u) - 0.07; },
             [bottom](double) { return bottom; }));
     painter.setBrush(bezelColour);
     for (const double u : { -0.36, -0.18, 0.0, 0.18, 0.36 }) {
         const QPointF centre = projection.fromView(u, cockpit::glareshield(u) - 0.17);
-        painter.drawEllipse(centre, 0.075 * f, 0.075 * f);
+        painter.drawEllipse(centre, 0.075 * cabin.f, 0.075 * cabin.f);
     }
+}
+
+// The cabin over a transparent picture: what the eye sees of the aircraft from its seat.
+QImage cabin(const Scene &scene, const CockpitProjection &projection, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const double f = projection.focal();
+    const double top = 1.2 * size.height() / f;
+    const CabinFrame frame{ scene,
+                            projection,
+                            f,
+                            std::max(2.0, 1.2 * size.width() / f),
+                            top,
+                            -top,
+                            upperOf(scene.paint),
+                            bellyOf(scene.paint) };
+    paintSides(painter, frame);
+    paintUpperFrame(painter, frame);
+    paintCowling(painter, frame);
+    paintGlareshield(painter, frame);
     return image;
 }
 
