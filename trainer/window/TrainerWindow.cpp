@@ -478,10 +478,10 @@ void TrainerWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_controller->stop();
-    // The answers still waiting get a last chance; what is lost is said, unless the student
-    // has just chosen to lose it.
-    if (m_store && m_store->close() > 0 && !asked)
-        QMessageBox::warning(this, windowTitle(), m_store->error());
+    // The answers still waiting get a last chance; the student has been told what is lost
+    // if that fails, and has chosen to close.
+    if (m_store)
+        m_store->close();
     event->accept();
 }
 
