@@ -20,6 +20,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 #include <QThread>
 
 using attitudes::Attitude;
@@ -264,6 +266,7 @@ private slots:
     void statisticsCountEachSetApart();
     void talliesCountAsTheAnswersDo_data();
     void talliesCountAsTheAnswersDo();
+    void statisticsOfOneKindAndLevel();
     void migrationKeepsRows_data();
     void migrationKeepsRows();
     void readsEveryVersion_data();
@@ -501,11 +504,12 @@ void tst_TrainerStore::talliesCountAsTheAnswersDo()
     Store store(m_path);
     RawConnection raw(m_path);
     const HistoryReading history(raw.database(), Store::schemaVersion);
-    QList<StatisticsFilter> filters{
-        {}, { noNamedStudent, std::nullopt }, { *anne, std::nullopt }, { *ben, std::nullopt }
-    };
+    QList<StatisticsFilter> filters{ {},
+                                     { noNamedStudent, std::nullopt, std::nullopt },
+                                     { *anne, std::nullopt, std::nullopt },
+                                     { *ben, std::nullopt, std::nullopt } };
     for (QuestionKind kind : questionKinds)
-        filters.append({ everyStudent, kind });
+        filters.append({ everyStudent, kind, std::nullopt });
     for (const StatisticsFilter &filter : filters) {
         QString error;
         const auto tallied = talliedStatistics(raw.database(), filter, &error);
@@ -521,6 +525,53 @@ void tst_TrainerStore::talliesCountAsTheAnswersDo()
         QVERIFY(filter.student == *ben && how == "deleted" ? tallied->answers == 0
                                                            : tallied->answers > 0);
     }
+}
+
+// A kind and a level chosen: the figures and a cell's answers count that kind at that level
+// alone; the nine classic pictures, which have no level, count at none.
+void tst_TrainerStore::statisticsOfOneKindAndLevel()
+{
+    Store store(m_path);
+    QVERIFY2(store.available(), qPrintable(store.error()));
+    const qint64 session = store.beginSession(Options{}, someTime);
+    // What was recorded, counted here: [kind][level], level 0 for the classic pictures.
+    std::map<std::pair<int, int>, int> recorded;
+    std::map<std::pair<int, int>, QList<qint64>> rightAtNoseUpLeft;
+    for (int i = 0; i < 400; ++i) {
+        Posed posed;
+        posed.kind = i % 3 == 0 ? QuestionKind::OutsideView : QuestionKind::SeatView;
+        posed.level = 1 + i * 7 % 5;
+        const bool classic = posed.kind == QuestionKind::OutsideView && i % 4 == 0;
+        if (!classic)
+            posed.seed = quint64(i) * 7919;
+        const int level = classic ? 0 : posed.level;
+        const int asked = i * 5 % 9;
+        QVERIFY(store.record(session, answerOf(asked, attitudeAt(asked), 500 + i), someTime,
+                             posed));
+        ++recorded[{ int(posed.kind), level }];
+    }
+    for (QuestionKind kind : { QuestionKind::OutsideView, QuestionKind::SeatView }) {
+        int everyLevel = 0;
+        for (int level = 1; level <= 5; ++level) {
+            const StatisticsFilter filter{ everyStudent, kind, level };
+            const int expected = recorded[{ int(kind), level }];
+            everyLevel += expected;
+            QCOMPARE(store.statistics(filter).answers, expected);
+            // Every answer was right: a cell holds that level's answers of its attitude.
+            for (const qint64 id : store.answersIn(0, 0, AnswerSet::Practice, filter, 1000)) {
+                const std::optional<PastQuestion> past = store.pastQuestion(id);
+                QVERIFY(past);
+                QCOMPARE(past->kind, kind);
+                QCOMPARE(past->level, level);
+                QVERIFY(past->seed);
+            }
+        }
+        const StatisticsFilter anyLevel{ everyStudent, kind, std::nullopt };
+        const int classic = recorded[{ int(kind), 0 }];
+        QCOMPARE(store.statistics(anyLevel).answers, everyLevel + classic);
+    }
+    const int classicPictures = recorded[{ int(QuestionKind::OutsideView), 0 }];
+    QVERIFY(classicPictures > 0);
 }
 
 void tst_TrainerStore::migrationKeepsRows_data()
@@ -1100,11 +1151,12 @@ void tst_TrainerStore::studentsByName()
     QVERIFY(store.record(store.beginSession(pilots, someTime), answerOf(1, attitudeAt(1), 10),
                          someTime));
 
-    QCOMPARE(store.statistics({ *anne, std::nullopt }).answers, 3);
-    QCOMPARE(store.statistics({ noNamedStudent, std::nullopt }).answers, 1);
-    QCOMPARE(store.statistics({ everyStudent, std::nullopt }).answers, 5);
-    QCOMPARE(store.statistics({ everyStudent, QuestionKind::ReadInstrument }).answers, 3);
-    QCOMPARE(store.statistics({ *pilot10, std::nullopt }).answers, 0);
+    QCOMPARE(store.statistics({ *anne, std::nullopt, std::nullopt }).answers, 3);
+    QCOMPARE(store.statistics({ noNamedStudent, std::nullopt, std::nullopt }).answers, 1);
+    QCOMPARE(store.statistics({ everyStudent, std::nullopt, std::nullopt }).answers, 5);
+    QCOMPARE(store.statistics({ everyStudent, QuestionKind::ReadInstrument, std::nullopt }).answers,
+             3);
+    QCOMPARE(store.statistics({ *pilot10, std::nullopt, std::nullopt }).answers, 0);
 
     // Her answers in order, as the mastery path replays them.
     const QList<PathAnswer> path = store.answersOf(*anne);
@@ -1122,13 +1174,13 @@ void tst_TrainerStore::studentsByName()
     QCOMPARE(store.answersOf(noNamedStudent).size(), 1);
 
     const QString csv = m_dir->filePath("anne.csv");
-    QCOMPARE(store.exportCsv(csv, { *anne, std::nullopt }).value_or(-1), 3);
+    QCOMPARE(store.exportCsv(csv, { *anne, std::nullopt, std::nullopt }).value_or(-1), 3);
     const QStringList lines = linesOf(csv);
     QCOMPARE(lines.size(), 4);
     QVERIFY2(lines[1].contains(R"(,"Anne",)"), qPrintable(lines[1]));
 
     QVERIFY(store.deleteHistory(*anne));
-    QCOMPARE(store.statistics({ *anne, std::nullopt }).answers, 0);
+    QCOMPARE(store.statistics({ *anne, std::nullopt, std::nullopt }).answers, 0);
     QCOMPARE(store.statistics().answers, 2);
     QCOMPARE(store.students().size(), 3); // the name stays
 }

@@ -653,6 +653,24 @@ void tst_TrainerWindow::statisticsAndDeletion()
     QCOMPARE(points[0].y(), 50);
     saveShot("trainer-statistics");
 
+    // One kind, one level: the classic pictures are outside views, and have no level.
+    const auto choose = [this](const char *name, int steps) {
+        auto *box = child<QComboBox>(name);
+        box->setFocus();
+        for (int step = 0; step < std::abs(steps); ++step)
+            QTest::keyClick(box, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    };
+    choose("statisticsKind", 1); // the outside view
+    QTRY_VERIFY2(text("cell0").contains("0% right (0 of 1)"), qPrintable(text("cell0")));
+    choose("statisticsKind", 1); // reading the instrument
+    QTRY_VERIFY2(text("cell0").contains("not shown yet"), qPrintable(text("cell0")));
+    choose("statisticsKind", -2); // every kind again
+    QTRY_VERIFY(text("cell0").contains("0% right (0 of 1)"));
+    choose("statisticsLevel", 1); // level 1
+    QTRY_VERIFY2(text("cell7").contains("not shown yet"), qPrintable(text("cell7")));
+    choose("statisticsLevel", -1);
+    QTRY_VERIFY(text("cell7").contains("100% right (1 of 1)"));
+
     BoxAnswerer answerer(QMessageBox::Yes);
     QTest::mouseClick(child<QPushButton>("deleteHistory"), Qt::LeftButton);
     QCOMPARE(answerer.texts.size(), 1);

@@ -54,6 +54,15 @@ std::optional<QuestionKind> kindOf(int number)
     return questionKinds[size_t(number)];
 }
 
+// Whether an answer was given at the level: the nine classic pictures have none.
+bool atLevel(const QVariant &kind, const QVariant &level, const QVariant &seed, int wanted)
+{
+    const std::optional<QuestionKind> known = kindOf(kind.toInt());
+    if (known && isClassicPicture(*known, !seed.isNull()))
+        return false;
+    return level.toInt() == wanted;
+}
+
 // The columns a version lacks read as the values they stood for before they came.
 class Dialect
 {
@@ -148,7 +157,8 @@ std::optional<qint64> HistoryReading::answerCount(QString *error) const
 std::optional<Statistics> HistoryReading::statistics(const StatisticsFilter &filter,
                                                      const Progress &progress, QString *error) const
 {
-    if (m_version >= talliedFromVersion)
+    // The tallies keep no level: a level's figures are counted from its answers.
+    if (m_version >= talliedFromVersion && !filter.level)
         return talliedStatistics(m_db, filter, error);
     return plainStatistics(filter, progress, error);
 }
@@ -174,9 +184,10 @@ std::optional<Statistics> HistoryReading::plainStatistics(const StatisticsFilter
         || !query.next())
         return failed();
     const qint64 total = query.value(0).toLongLong();
-    if (!query.exec(QStringLiteral("SELECT a.session, a.shown, a.pitch, a.bank, a.millis, %1, %2 "
-                                   "FROM answers a")
-                            .arg(dialect.answer("review"), dialect.answer("kind"))))
+    if (!query.exec(QStringLiteral("SELECT a.session, a.shown, a.pitch, a.bank, a.millis, %1, %2, "
+                                   "%3, %4 FROM answers a")
+                            .arg(dialect.answer("review"), dialect.answer("kind"),
+                                 dialect.answer("level"), dialect.answer("seed"))))
         return failed();
     qint64 done = 0;
     while (query.next()) {
@@ -190,6 +201,8 @@ std::optional<Statistics> HistoryReading::plainStatistics(const StatisticsFilter
         if (at < 0)
             continue;
         if (filter.kind && query.value(6).toInt() != int(*filter.kind))
+            continue;
+        if (filter.level && !atLevel(query.value(6), query.value(7), query.value(8), *filter.level))
             continue;
         const int shown = query.value(1).toInt();
         if (!validAttitude(shown))
@@ -528,6 +541,13 @@ std::optional<QList<qint64>> HistoryReading::answersIn(int shown, int takenFor, 
         where << student;
     if (filter.kind)
         where << dialect.answer("kind") + QStringLiteral(" = %1").arg(int(*filter.kind));
+    if (filter.level)
+        where << QStringLiteral("%1 = %2 AND NOT (%3 = %4 AND %5 IS NULL)")
+                         .arg(dialect.answer("level"))
+                         .arg(*filter.level)
+                         .arg(dialect.answer("kind"))
+                         .arg(int(QuestionKind::OutsideView))
+                         .arg(dialect.answer("seed"));
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT a.id FROM answers a JOIN %1 s ON s.id = a.session "

@@ -30,6 +30,7 @@ struct StatisticsFilter
 {
     qint64 student = everyStudent;
     std::optional<QuestionKind> kind; // every kind when empty
+    std::optional<int> level; // every level when empty; the nine classic pictures have none
 
     bool operator==(const StatisticsFilter &) const = default;
 };
@@ -148,8 +149,8 @@ public:
     HistoryReading(QSqlDatabase db, int version) : m_db(std::move(db)), m_version(version) { }
 
     std::optional<qint64> answerCount(QString *error) const;
-    // From the tallies where the file keeps them (they are read at once: no progress, no
-    // cancel), else answer by answer.
+    // From the tallies where the file keeps them and no level is asked for (they are read at
+    // once: no progress, no cancel), else answer by answer.
     std::optional<Statistics> statistics(const StatisticsFilter &filter, const Progress &progress,
                                          QString *error) const;
     // Answer by answer, whatever the file keeps: the plain road, for the tests.

@@ -2248,6 +2248,26 @@
         <source>Deleting the history…</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Every kind</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Every level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::Store</name>

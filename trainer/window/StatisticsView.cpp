@@ -8,6 +8,8 @@
 #include "ChartThinning.h"
 #include "Cues.h"
 #include "HistoryTask.h"
+#include "Mastery.h"
+#include "Questions.h"
 #include "Store.h"
 
 #include <QChart>
@@ -220,11 +222,43 @@ QLayout *StatisticsView::buildChoice()
         m_chosenByHand = true;
         showSet();
     });
+    // The kinds and the levels apart, or all of them: a level's answers are not mixed with
+    // another's unless asked.
+    m_kind = new QComboBox;
+    m_kind->setObjectName("statisticsKind");
+    m_kind->addItem(tr("Every kind"));
+    for (QuestionKind kind : questionKinds)
+        m_kind->addItem(nameOf(kind), int(kind));
+    auto *kindLabel = new QLabel(tr("&Kind:"));
+    kindLabel->setBuddy(m_kind);
+    m_level = new QComboBox;
+    m_level->setObjectName("statisticsLevel");
+    m_level->addItem(tr("Every level"));
+    for (int level = firstLevel; level < firstLevel + levelCount; ++level)
+        m_level->addItem(tr("Level %1").arg(level), level);
+    auto *levelLabel = new QLabel(tr("&Level:"));
+    levelLabel->setBuddy(m_level);
+    for (QComboBox *box : { m_kind, m_level })
+        connect(box, &QComboBox::activated, this, &StatisticsView::filterChosen);
     auto *choice = new QHBoxLayout;
     choice->addWidget(setLabel);
     choice->addWidget(m_set);
+    choice->addSpacing(12);
+    choice->addWidget(kindLabel);
+    choice->addWidget(m_kind);
+    choice->addSpacing(12);
+    choice->addWidget(levelLabel);
+    choice->addWidget(m_level);
     choice->addStretch();
     return choice;
+}
+
+void StatisticsView::filterChosen()
+{
+    const QVariant kind = m_kind->currentData(), level = m_level->currentData();
+    m_filter.kind = kind.isValid() ? std::optional(QuestionKind(kind.toInt())) : std::nullopt;
+    m_filter.level = level.isValid() ? std::optional(level.toInt()) : std::nullopt;
+    refresh();
 }
 
 // While the history is read: how far, and a way out.

@@ -21,7 +21,7 @@ class HistoryTask;
 class Store;
 
 // The history at a glance, for one set of answers at a time (practice, exams or reviews,
-// never mixed): a 3 x 3 grid of what each attitude was taken for with its median time, and the
+// never mixed), of every kind and level or of one: a 3 x 3 grid of what each attitude was taken for with its median time, and the
 // accuracy per axis of each session at its date. The grid and the chart count the same
 // answers. The history is read, and exported as CSV, off the GUI thread with a progress bar
 // and a way to cancel.
@@ -63,6 +63,7 @@ private:
     QLayout *buildButtons();
     void display(const Statistics &statistics);
     void showSet();
+    void filterChosen();
     void readingDone();
     void exportCsv();
     void exportDone();
@@ -80,6 +81,8 @@ private:
     QLabel *m_heading;
     QLabel *m_rollReversal;
     QComboBox *m_set;
+    QComboBox *m_kind;
+    QComboBox *m_level;
     QStackedWidget *m_body;
     QWidget *m_loading;
     QLabel *m_loadingWords;
