@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTimeAxis>
+#include <QValueAxis>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -219,8 +220,15 @@ void tst_TrainerStatistics::eachSetApartAndByDate()
     QVERIFY(text("cell0").contains("not shown yet"));
     QVERIFY2(text("statisticsRollReversal").contains(": 1 of 2 banked attitude(s), 50%."),
              qPrintable(text("statisticsRollReversal")));
-    QCOMPARE(points(0),
-             (QList<QPointF>{ { qreal(firstDay.addDays(3).toMSecsSinceEpoch()), 100 } }));
+    // One day holds every exam: the sessions in their order, the day named on the axis.
+    QCOMPARE(points(0), (QList<QPointF>{ { 1, 100 } }));
+    auto *order = qobject_cast<QValueAxis *>(
+            child<QChartView>("accuracyChart")->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(order);
+    QCOMPARE(order->titleText(),
+             "Session on "
+                     + QLocale().toString(firstDay.addDays(3).toLocalTime().date(),
+                                          QLocale::ShortFormat));
 
     QTest::keyClick(set, Qt::Key_Down); // the reviews, never mixed into the others
     QVERIFY2(text("statisticsHeading").startsWith("Reviews of mistakes: 2 answer"),

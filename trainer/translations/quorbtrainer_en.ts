@@ -2268,6 +2268,14 @@
         <source>&amp;Level:</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Session on %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Right answers per session, in order</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::Store</name>

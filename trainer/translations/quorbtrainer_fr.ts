@@ -2268,6 +2268,14 @@
         <source>&amp;Level:</source>
         <translation>&amp;Niveau :</translation>
     </message>
+    <message>
+        <source>Session on %1</source>
+        <translation>Séance du %1</translation>
+    </message>
+    <message>
+        <source>Right answers per session, in order</source>
+        <translation>Bonnes réponses par séance, dans l&apos;ordre</translation>
+    </message>
 </context>
 <context>
     <name>trainer::Store</name>

@@ -72,11 +72,52 @@ QProgressBar *progressBar(const char *name, const QString &what)
     return bar;
 }
 
-// The chart of a set's sessions, each a point at its date.
+// The axis of dates: within two days the time of day tells the sessions apart.
+QDateTimeAxis *datesAxis(const QList<SessionAccuracy> &sessions)
+{
+    auto *dates = new QDateTimeAxis;
+    dates->setTitleText(StatisticsView::tr("Date"));
+    QDateTime first = sessions.front().started.toLocalTime();
+    QDateTime last = sessions.back().started.toLocalTime();
+    const bool short_ = first.msecsTo(last) < 2 * dayMillis;
+    dates->setFormat(short_ ? QLocale().dateTimeFormat(QLocale::ShortFormat)
+                            : QLocale().dateFormat(QLocale::ShortFormat));
+    if (first.msecsTo(last) < dayMillis / 2) { // a few close together, across midnight
+        first = first.addMSecs(-dayMillis / 4);
+        last = last.addMSecs(dayMillis / 4);
+    }
+    dates->setRange(first, last);
+    dates->setTickCount(std::clamp(int(sessions.size()), 2, dateTicksAtMost));
+    return dates;
+}
+
+// The axis of one day's sessions in their order, a step each.
+QValueAxis *sessionsAxis(const QList<SessionAccuracy> &sessions)
+{
+    auto *order = new QValueAxis;
+    order->setTitleText(
+            StatisticsView::tr("Session on %1")
+                    .arg(QLocale().toString(sessions.front().started.toLocalTime().date(),
+                                            QLocale::ShortFormat)));
+    const int count = int(sessions.size());
+    order->setRange(0.5, count + 0.5);
+    order->setTickType(QValueAxis::TicksDynamic);
+    order->setTickAnchor(1);
+    order->setTickInterval(std::max(1, (count + dateTicksAtMost - 1) / dateTicksAtMost));
+    order->setLabelFormat(QStringLiteral("%d"));
+    return order;
+}
+
+// The chart of a set's sessions, each a point at its date; when one day holds them all, in
+// their order, so that minutes apart are not lost on an axis of hours.
 QChart *accuracyChart(const QList<SessionAccuracy> &sessions)
 {
+    const bool oneDay = !sessions.isEmpty()
+            && sessions.front().started.toLocalTime().date()
+                    == sessions.back().started.toLocalTime().date();
     auto *chart = new QChart;
-    chart->setTitle(StatisticsView::tr("Right answers per session, by date"));
+    chart->setTitle(oneDay ? StatisticsView::tr("Right answers per session, in order")
+                           : StatisticsView::tr("Right answers per session, by date"));
     auto *pitch = new QLineSeries;
     pitch->setName(StatisticsView::tr("Pitch"));
     auto *bank = new QLineSeries;
@@ -84,8 +125,9 @@ QChart *accuracyChart(const QList<SessionAccuracy> &sessions)
     QList<QPointF> pitchPoints, bankPoints;
     pitchPoints.reserve(sessions.size());
     bankPoints.reserve(sessions.size());
-    for (const SessionAccuracy &session : sessions) {
-        const qreal at = qreal(session.started.toMSecsSinceEpoch());
+    for (qsizetype i = 0; i < sessions.size(); ++i) {
+        const SessionAccuracy &session = sessions[i];
+        const qreal at = oneDay ? qreal(i + 1) : qreal(session.started.toMSecsSinceEpoch());
         pitchPoints.append(QPointF(at, session.pitchPercent));
         bankPoints.append(QPointF(at, session.bankPercent));
     }
@@ -94,32 +136,27 @@ QChart *accuracyChart(const QList<SessionAccuracy> &sessions)
     chart->addSeries(pitch);
     chart->addSeries(bank);
 
-    auto *dates = new QDateTimeAxis;
-    dates->setTitleText(StatisticsView::tr("Date"));
-    QDateTime first = QDateTime::currentDateTime(), last = first;
-    if (!sessions.isEmpty()) {
-        first = sessions.front().started.toLocalTime();
-        last = sessions.back().started.toLocalTime();
+    QAbstractAxis *across = nullptr;
+    if (oneDay) {
+        across = sessionsAxis(sessions);
+    } else if (!sessions.isEmpty()) {
+        across = datesAxis(sessions);
+    } else { // no session: an empty axis of today
+        auto *today = new QDateTimeAxis;
+        today->setTitleText(StatisticsView::tr("Date"));
+        const QDateTime now = QDateTime::currentDateTime();
+        today->setRange(now.addMSecs(-dayMillis / 4), now.addMSecs(dayMillis / 4));
+        across = today;
     }
-    // Within two days the time of day tells the sessions apart.
-    const bool short_ = first.msecsTo(last) < 2 * dayMillis;
-    dates->setFormat(short_ ? QLocale().dateTimeFormat(QLocale::ShortFormat)
-                            : QLocale().dateFormat(QLocale::ShortFormat));
-    if (first.msecsTo(last) < dayMillis / 2) { // one point, or a few close together
-        first = first.addMSecs(-dayMillis / 4);
-        last = last.addMSecs(dayMillis / 4);
-    }
-    dates->setRange(first, last);
-    dates->setTickCount(std::clamp(int(sessions.size()), 2, dateTicksAtMost));
     auto *percentAxis = new QValueAxis;
     percentAxis->setTitleText(StatisticsView::tr("% right"));
     percentAxis->setRange(0, 100);
     percentAxis->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(dates, Qt::AlignBottom);
+    chart->addAxis(across, Qt::AlignBottom);
     chart->addAxis(percentAxis, Qt::AlignLeft);
     for (QLineSeries *series : { pitch, bank }) {
         series->setPointsVisible(sessions.size() <= markedSessionsAtMost);
-        series->attachAxis(dates);
+        series->attachAxis(across);
         series->attachAxis(percentAxis);
     }
     return chart;
