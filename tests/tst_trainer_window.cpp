@@ -9,6 +9,7 @@
 #include "Cues.h"
 #include "InstrumentView.h"
 #include "PanelView.h"
+#include "PastQuestionView.h"
 #include "QuestionMaker.h"
 #include "Renderer.h"
 #include "Scenes.h"
@@ -2250,6 +2251,57 @@ void tst_TrainerWindow::mistakesOfACellShownAgain()
     QVERIFY(panelAgain);
     QCOMPARE(*panelAgain, panelShown);
     QVERIFY(covered);
+
+    // A choice comes back as it was posed: what was given, the choices in their places, the
+    // right one framed green and the one taken red.
+    for (QuestionKind kind : { QuestionKind::InstrumentsToView, QuestionKind::SeatToInstrument }) {
+        activate();
+        QTest::mouseClick(child<QPushButton>("back"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
+        pickFresh(m_window.get(), int(kind), 2);
+        QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
+        const Shown shown = m_window->shown();
+        const Question &posed = shown.question;
+        int taken = 0;
+        while (taken == posed.rightChoice || posed.choices[taken].attitude == posed.attitude)
+            ++taken;
+        m_now += 2000;
+        QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_1 + taken));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+        QTest::keyClick(m_window.get(), Qt::Key_A, Qt::AltModifier);
+        QList<AttitudeView::Frame> frames;
+        QList<double> givenBanks;
+        onNextDialog<QDialog>(this, [&](QDialog *dialog) {
+            if (auto *past = dialog->findChild<PastQuestionView *>("mistake0")) {
+                for (int place = 0; place < posed.choices.size(); ++place)
+                    if (auto *view = past->findChild<AttitudeView *>(
+                                QStringLiteral("pastChoice%1").arg(place)))
+                        frames << view->frame();
+                for (auto *given :
+                     past->findChildren<instruments::InstrumentView *>(Qt::FindDirectChildrenOnly))
+                    givenBanks << given->bankDegrees();
+                if (auto *view = past->findChild<AttitudeView *>("pastGiven"))
+                    givenBanks << (view->picture()->image()->picture().isNull() ? -999 : 0);
+            }
+            dialog->reject();
+        });
+        const QString cell = QStringLiteral("cell%1").arg(attitudes::indexOf(posed.attitude));
+        QTRY_VERIFY(child<QWidget>(qPrintable(cell))->isVisible());
+        QTest::mouseClick(child<QWidget>(qPrintable(cell)), Qt::LeftButton);
+        QCOMPARE(frames.size(), posed.choices.size());
+        for (int place = 0; place < frames.size(); ++place)
+            QCOMPARE(frames[place],
+                     place == posed.rightChoice ? AttitudeView::Frame::Right
+                             : place == taken   ? AttitudeView::Frame::Taken
+                                                : AttitudeView::Frame::None);
+        // The instruments at the attitude asked, their heading indicator beside them; the
+        // view from the seat drawn.
+        if (kind == QuestionKind::InstrumentsToView)
+            QCOMPARE(givenBanks, (QList<double>{ shown.instrument.bankDegrees, 0 }));
+        else
+            QCOMPARE(givenBanks, QList<double>{ 0 });
+    }
 }
 
 QTEST_MAIN(tst_TrainerWindow)

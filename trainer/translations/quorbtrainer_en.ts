@@ -1259,6 +1259,29 @@
     </message>
 </context>
 <context>
+    <name>trainer::PastQuestionView</name>
+    <message>
+        <source>The view from the seat</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The outside view</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Choice %1, the right one</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Choice %1, the one taken</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Choice %1</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>trainer::PathPage</name>
     <message>
         <source>%1 to %2</source>

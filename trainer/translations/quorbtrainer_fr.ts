@@ -1259,6 +1259,29 @@
     </message>
 </context>
 <context>
+    <name>trainer::PastQuestionView</name>
+    <message>
+        <source>The view from the seat</source>
+        <translation>La vue depuis le siège</translation>
+    </message>
+    <message>
+        <source>The outside view</source>
+        <translation>La vue extérieure</translation>
+    </message>
+    <message>
+        <source>Choice %1, the right one</source>
+        <translation>Choix %1, le bon</translation>
+    </message>
+    <message>
+        <source>Choice %1, the one taken</source>
+        <translation>Choix %1, celui qui a été pris</translation>
+    </message>
+    <message>
+        <source>Choice %1</source>
+        <translation>Choix %1</translation>
+    </message>
+</context>
+<context>
     <name>trainer::PathPage</name>
     <message>
         <source>%1 to %2</source>

@@ -5,6 +5,7 @@
 #include "AttitudeView.h"
 #include "Cues.h"
 #include "PanelView.h"
+#include "PastQuestionView.h"
 #include "QuestionMaker.h"
 #include "Renderer.h"
 #include "SceneJson.h"
@@ -34,6 +35,8 @@ std::optional<pictures::Scene> sceneOf(const PastQuestion &question)
     const attitudes::Attitude attitude = attitudes::attitudeAt(question.attitude);
     if (!question.seed)
         return scenes::classicScene(attitude);
+    if (fromTheSeat(question.kind))
+        return scenes::drawSeatScene(question.level, attitude, *question.seed);
     return scenes::drawScene(question.level, attitude, *question.seed);
 }
 
@@ -51,13 +54,17 @@ MistakesDialog::MistakesDialog(int shown, const QList<PastQuestion> &mistakes, Q
     heading->setObjectName("mistakesHeading");
     heading->setWordWrap(true);
     auto *grid = new QGridLayout;
+    int row = 0, column = 0;
     const QLocale locale;
     for (const PastQuestion &question : mistakes) {
         const std::optional<pictures::Scene> scene = sceneOf(question);
         if (!scene)
             continue;
         QWidget *posed = nullptr;
-        if (question.kind == QuestionKind::PartialPanel && question.seed) {
+        auto *choices = offersChoices(question.kind) ? new PastQuestionView(question) : nullptr;
+        if (choices && choices->posedAgain()) {
+            posed = choices;
+        } else if (question.kind == QuestionKind::PartialPanel && question.seed) {
             // The panel as it was posed, its attitude indicator covered.
             auto *panel = new instruments::PanelView;
             panel->setFlightState(panelStateOf(
@@ -68,12 +75,22 @@ MistakesDialog::MistakesDialog(int shown, const QList<PastQuestion> &mistakes, Q
             panel->setAccessibleName(tr("The question as it was posed"));
             posed = panel;
         } else {
+            delete choices;
             auto *view = new AttitudeView;
             view->setMinimumSize(thumbnail / 2);
             if (question.kind == QuestionKind::ReadInstrument)
                 view->showInstrument(scene->pitchDegrees, scene->bankDegrees);
             else
-                view->showPicture(pictures::render(*scene, thumbnail), cueMarksOf(*scene));
+                view->showPicture(pictures::render(*scene, thumbnail),
+                                  scene->camera.kind == pictures::CameraKind::Cockpit
+                                          ? seatMarksOf(*scene)
+                                          : cueMarksOf(*scene));
+            // The cues of the axes the answer missed, as the feedback marked them.
+            if (question.answered) {
+                const attitudes::Attitude asked = attitudes::attitudeAt(question.attitude);
+                view->markCues(question.answered->pitch != asked.pitch,
+                               question.answered->bank != asked.bank);
+            }
             view->picture()->image()->setAccessibleName(tr("The question as it was posed"));
             posed = view;
         }
@@ -91,7 +108,18 @@ MistakesDialog::MistakesDialog(int shown, const QList<PastQuestion> &mistakes, Q
         auto *cell = new QVBoxLayout;
         cell->addWidget(posed, 1);
         cell->addWidget(caption);
-        grid->addLayout(cell, m_drawn / columns, m_drawn % columns);
+        // A choice posed again, the given above its row of choices, takes a row of its own.
+        const bool wide = posed == choices;
+        if (wide && column > 0) {
+            ++row;
+            column = 0;
+        }
+        grid->addLayout(cell, row, column, 1, wide ? columns : 1);
+        column = wide ? columns : column + 1;
+        if (column == columns) {
+            ++row;
+            column = 0;
+        }
         ++m_drawn;
     }
     auto *inner = new QWidget;
@@ -106,7 +134,7 @@ MistakesDialog::MistakesDialog(int shown, const QList<PastQuestion> &mistakes, Q
     layout->addWidget(heading);
     layout->addWidget(scroll, 1);
     layout->addWidget(buttons);
-    resize(1000, m_drawn > columns ? 720 : m_drawn > 0 ? 420 : 120);
+    resize(1000, row > 0 ? 720 : m_drawn > 0 ? 420 : 120);
 }
 
 } // namespace trainer

@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "PastQuestionView.h"
+#include "AttitudeView.h"
+#include "InstrumentView.h"
+#include "QuestionMaker.h"
+#include "TImage.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace trainer {
+
+namespace {
+
+// Drawn at the size shown: the given a little larger than each choice.
+constexpr QSize givenSize(192, 180);
+constexpr QSize choiceSize(120, 113);
+
+// What a kind gives the student to match: an outside picture, the view from the seat, or
+// instruments.
+enum class Given { Instruments, AttitudeIndicator, Picture, Seat };
+
+Given givenOf(QuestionKind kind)
+{
+    switch (kind) {
+    case QuestionKind::InstrumentsToView:
+        return Given::Instruments;
+    case QuestionKind::InstrumentToSeat:
+        return Given::AttitudeIndicator;
+    case QuestionKind::SeatToInstrument:
+    case QuestionKind::SeatToView:
+        return Given::Seat;
+    default:
+        return Given::Picture;
+    }
+}
+
+// The choices are attitude indicators, or pictures.
+bool choicesAreIndicators(QuestionKind kind)
+{
+    return kind == QuestionKind::ViewToInstrument || kind == QuestionKind::SeatToInstrument;
+}
+
+QList<int> attitudesOf(const Question &question)
+{
+    QList<int> attitudes;
+    for (const Choice &choice : question.choices)
+        attitudes << attitudes::indexOf(choice.attitude);
+    return attitudes;
+}
+
+} // namespace
+
+PastQuestionView::PastQuestionView(const PastQuestion &past, QWidget *parent) : QWidget(parent)
+{
+    if (!past.seed || !offersChoices(past.kind))
+        return;
+    const Question question =
+            poseQuestion(past.kind, attitudes::attitudeAt(past.attitude), *past.seed);
+    if (attitudesOf(question) != past.choices || question.rightChoice != past.rightChoice)
+        return;
+    m_posedAgain = true;
+    const Shown shown = makeShown(question, past.level, givenSize, choiceSize);
+    const attitudes::Attitude asked = question.attitude;
+    const bool pitchMissed = past.answered && past.answered->pitch != asked.pitch;
+    const bool bankMissed = past.answered && past.answered->bank != asked.bank;
+
+    auto *given = new QHBoxLayout;
+    given->addStretch();
+    using Instrument = instruments::InstrumentView::Instrument;
+    switch (givenOf(past.kind)) {
+    case Given::Instruments:
+    case Given::AttitudeIndicator: {
+        auto *attitude = new instruments::InstrumentView(Instrument::Attitude);
+        attitude->setAttitude(shown.instrument.pitchDegrees, shown.instrument.bankDegrees);
+        attitude->setMarks({ pitchMissed, bankMissed });
+        attitude->setFixedSize(givenSize.height(), givenSize.height());
+        given->addWidget(attitude);
+        if (givenOf(past.kind) == Given::Instruments) {
+            auto *heading = new instruments::InstrumentView(Instrument::Heading);
+            heading->setHeading(shown.instrument.headingDegrees);
+            heading->setFixedSize(givenSize.height(), givenSize.height());
+            given->addWidget(heading);
+        }
+        break;
+    }
+    case Given::Picture:
+    case Given::Seat: {
+        const bool seat = givenOf(past.kind) == Given::Seat;
+        auto *view = new AttitudeView;
+        view->setObjectName("pastGiven");
+        view->setFixedSize(givenSize);
+        view->showPicture(seat ? shown.seatPicture : shown.picture,
+                          seat ? shown.seatCues : shown.cues);
+        view->markCues(pitchMissed, bankMissed);
+        view->picture()->image()->setAccessibleName(seat ? tr("The view from the seat")
+                                                         : tr("The outside view"));
+        given->addWidget(view);
+        break;
+    }
+    }
+    given->addStretch();
+
+    auto *choices = new QHBoxLayout;
+    choices->addStretch();
+    for (qsizetype place = 0; place < question.choices.size() && place < mostChoices; ++place) {
+        auto *view = new AttitudeView;
+        view->setObjectName(QStringLiteral("pastChoice%1").arg(place));
+        view->setFixedSize(choiceSize);
+        if (choicesAreIndicators(past.kind)) {
+            const Angles &angles = shown.choiceAngles[size_t(place)];
+            view->showInstrument(angles.pitchDegrees, angles.bankDegrees);
+        } else {
+            view->showPicture(shown.choicePictures[size_t(place)], shown.choiceCues[size_t(place)]);
+        }
+        view->picture()->image()->setAccessibleName(
+                place == past.rightChoice      ? tr("Choice %1, the right one").arg(place + 1)
+                        : place == past.chosen ? tr("Choice %1, the one taken").arg(place + 1)
+                                               : tr("Choice %1").arg(place + 1));
+        if (place == past.rightChoice) {
+            view->setFrame(AttitudeView::Frame::Right);
+            view->markCues(pitchMissed, bankMissed);
+        } else if (place == past.chosen) {
+            view->setFrame(AttitudeView::Frame::Taken);
+        }
+        choices->addWidget(view);
+    }
+    choices->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(given);
+    layout->addLayout(choices);
+    layout->addStretch();
+}
+
+} // namespace trainer
