@@ -28,6 +28,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -152,6 +153,7 @@ private slots:
     void enterOnAnOpenDropDownOnlyPicks();
     void backReturnsWhereTheStatisticsWereOpened();
     void optionsKeptBetweenRunsReplaySeedOnce();
+    void fluencyGoalSetInTheOptions();
     void freshScenesEveryQuestion();
     void kindsOfQuestion_data();
     void kindsOfQuestion();
@@ -810,6 +812,26 @@ void tst_TrainerWindow::optionsKeptBetweenRunsReplaySeedOnce()
     QVERIFY(child<QCheckBox>("timeLimitOn")->isChecked());
     QCOMPARE(child<QSpinBox>("timeLimit")->value(), 7);
     QVERIFY(child<QLineEdit>("seed")->text().isEmpty());
+}
+
+// A first-day student sets a looser goal: the path reads its answers back under it, says it,
+// and the next run keeps it.
+void tst_TrainerWindow::fluencyGoalSetInTheOptions()
+{
+    toOptions();
+    auto *goal = child<QDoubleSpinBox>("fluencyGoal");
+    QCOMPARE(goal->value(), 3.0);
+    goal->setFocus();
+    goal->selectAll();
+    QTest::keyClicks(goal, "5");
+    QTest::keyClick(goal, Qt::Key_Tab); // the edit finished
+    QTest::mouseClick(child<QPushButton>("backToPath"), Qt::LeftButton);
+    QCOMPARE(m_window->path().rules().targetMillis, 5000);
+    QVERIFY2(text("pathIntro").contains("tightens to 5.0 s, the goal set in the options"),
+             qPrintable(text("pathIntro")));
+    m_window = std::make_unique<TrainerWindow>(m_store.get(), [this] { return m_now; });
+    QCOMPARE(child<QDoubleSpinBox>("fluencyGoal")->value(), 5.0);
+    QCOMPARE(m_window->path().rules().targetMillis, 5000);
 }
 
 // Starts a practice session of fresh scenes of a kind at a level.

@@ -30,6 +30,7 @@ constexpr int tickMillis = 100;
 // The questions of one session on the path, before its summary.
 constexpr int pathSessionLength = 20;
 const QString studentKey = QStringLiteral("student");
+const QString fluencyGoalKey = QStringLiteral("path/fluencyGoalMillis");
 const QString studentNameKey = QStringLiteral("studentName");
 // The most mistakes of one cell shown again.
 constexpr int mistakesShown = 24;
@@ -49,7 +50,10 @@ TrainingController::TrainingController(Store *store, Clock clock, Sizes sizes, Q
     m_timer->setInterval(tickMillis);
     connect(m_timer, &QTimer::timeout, this, &TrainingController::tick);
     // Who trained here last trains on; their path is read back from the history.
-    m_student = QSettings().value(studentKey, noNamedStudent).toLongLong();
+    const QSettings settings;
+    m_student = settings.value(studentKey, noNamedStudent).toLongLong();
+    const qint64 goal = settings.value(fluencyGoalKey, MasteryRules{}.targetMillis).toLongLong();
+    m_path = Mastery(withFluencyGoal(MasteryRules{}, goal), quint64(m_student));
 }
 
 TrainingController::~TrainingController() = default;
@@ -101,6 +105,13 @@ void TrainingController::replayPath()
             answers.append({ answer.level, int(answer.kind), answer.attitude, answer.right,
                              answer.timedOut, answer.millis, answer.at.toMSecsSinceEpoch() });
     m_path.replay(answers);
+}
+
+void TrainingController::setFluencyGoal(qint64 millis)
+{
+    m_path = Mastery(withFluencyGoal(m_path.rules(), millis), quint64(m_student));
+    QSettings().setValue(fluencyGoalKey, m_path.rules().targetMillis);
+    replayPath();
 }
 
 void TrainingController::continuePath(int level, int kind, bool recording)

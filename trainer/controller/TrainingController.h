@@ -56,6 +56,10 @@ public:
     std::optional<qint64> addStudent(const QString &name, QString *why);
     // The path read back from the student's answers on it, in order, as it learnt them live.
     void replayPath();
+    // The time a right answer must be within, at the end, to be fluent on the path; kept
+    // between runs. Setting it reads the path back under it.
+    qint64 fluencyGoal() const { return m_path.rules().targetMillis; }
+    void setFluencyGoal(qint64 millis);
 
     // The folder the nine pictures are read from; empty is the working folder.
     void setPictureFolder(const QString &folder) { m_pictureFolder = folder; }

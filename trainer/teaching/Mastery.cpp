@@ -362,4 +362,11 @@ LevelFigures Mastery::figures(int level, int kind) const
     return figures;
 }
 
+MasteryRules withFluencyGoal(MasteryRules rules, qint64 goalMillis)
+{
+    rules.targetMillis = std::clamp(goalMillis, fluencyGoalAtLeast, fluencyGoalAtMost);
+    rules.startTargetAtMost = std::max(rules.startTargetAtMost, rules.targetMillis);
+    return rules;
+}
+
 } // namespace trainer

@@ -52,6 +52,12 @@ struct MasteryRules
     double nearPriority = 0.25;
 };
 
+// The fluency goals a student or an instructor may set, in milliseconds: 3 s by default.
+inline constexpr qint64 fluencyGoalAtLeast = 1000;
+inline constexpr qint64 fluencyGoalAtMost = 10000;
+// The rules with another goal, held within the bounds above: a target never starts below it.
+MasteryRules withFluencyGoal(MasteryRules rules, qint64 goalMillis);
+
 // One graded answer, as the history keeps it.
 struct MasteryAnswer
 {

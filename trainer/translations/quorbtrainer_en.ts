@@ -1342,10 +1342,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>&lt;b&gt;Two cues tell the attitude.&lt;/b&gt; The pitch: where the nose stands against the horizon, above it, on it or below it. The bank: the wings against the horizon, and which wing tip is the lower one, the red light on the left wing or the green on the right. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Start a &amp;new history…</source>
         <translation></translation>
     </message>
@@ -1488,14 +1484,6 @@
         </translation>
     </message>
     <message>
-        <source>&lt;b&gt;From the seat, two cues tell the attitude.&lt;/b&gt; The pitch: where the horizon stands against the reference over the cowling, below it when the nose is up, on it or above it when the nose is down. The bank: the horizon&apos;s tilt across the windscreen, the world turning against the bank, higher on the right when turning right. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;With the attitude indicator covered, the other instruments tell the attitude.&lt;/b&gt; The pitch: the vertical speed indicator and the airspeed indicator, climbing and slower than the 100 knots of level flight when the nose is up. The bank: the turn coordinator&apos;s aircraft, banked the way the turn goes. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>headings, aircraft and skies varied</source>
         <translation></translation>
     </message>
@@ -1513,6 +1501,22 @@
     </message>
     <message>
         <source>seen from the ground, looking north</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to %1, the goal set in the options. A level opens when the one before it is learnt.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;From the seat, two cues tell the attitude.&lt;/b&gt; The pitch: where the horizon stands against the reference over the cowling, below it when the nose is up, on it or above it when the nose is down. The bank: the horizon&apos;s tilt across the windscreen, the world turning against the bank, higher on the right when turning right.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;With the attitude indicator covered, the other instruments tell the attitude.&lt;/b&gt; The pitch: the vertical speed indicator and the airspeed indicator, climbing and slower than the 100 knots of level flight when the nose is up. The bank: the turn coordinator&apos;s aircraft, banked the way the turn goes.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Two cues tell the attitude.&lt;/b&gt; The pitch: where the nose stands against the horizon, above it, on it or below it. The bank: the wings against the horizon, and which wing tip is the lower one, the red light on the left wing or the green on the right.</source>
         <translation></translation>
     </message>
 </context>
@@ -2079,6 +2083,14 @@
     </message>
     <message>
         <source>Spatial-apperception exam: 25 views from the seat to outside views in 10 minutes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>On the path an attitude is learnt when it is read right within this time, three times in a row.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Path&apos;s &amp;goal per answer:</source>
         <translation></translation>
     </message>
 </context>

@@ -1342,10 +1342,6 @@
         <translation>Type de question</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Two cues tell the attitude.&lt;/b&gt; The pitch: where the nose stands against the horizon, above it, on it or below it. The bank: the wings against the horizon, and which wing tip is the lower one, the red light on the left wing or the green on the right. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
-        <translation>&lt;b&gt;Deux indices donnent l&apos;attitude.&lt;/b&gt; Le tangage : la position du nez par rapport à l&apos;horizon, au-dessus, dessus ou en dessous. L&apos;inclinaison : les ailes par rapport à l&apos;horizon, et le bout d&apos;aile le plus bas, celui du feu rouge à gauche ou celui du feu vert à droite. Une attitude est acquise quand vous l&apos;avez lue juste, dans son temps cible, trois fois de suite : le temps cible part de vos premiers temps et se resserre jusqu&apos;à trois secondes. Un niveau s&apos;ouvre quand le précédent est acquis.</translation>
-    </message>
-    <message>
         <source>Start a &amp;new history…</source>
         <translation>Commencer un &amp;nouvel historique…</translation>
     </message>
@@ -1488,14 +1484,6 @@
         </translation>
     </message>
     <message>
-        <source>&lt;b&gt;From the seat, two cues tell the attitude.&lt;/b&gt; The pitch: where the horizon stands against the reference over the cowling, below it when the nose is up, on it or above it when the nose is down. The bank: the horizon&apos;s tilt across the windscreen, the world turning against the bank, higher on the right when turning right. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
-        <translation>&lt;b&gt;Depuis le siège, deux indices donnent l&apos;attitude.&lt;/b&gt; Le tangage : la position de l&apos;horizon par rapport au repère au-dessus du capot, en dessous quand le nez est haut, dessus ou au-dessus quand le nez est bas. L&apos;inclinaison : la pente de l&apos;horizon dans le pare-brise, le monde tournant à l&apos;inverse de l&apos;inclinaison, plus haut à droite en virage à droite. Une attitude est acquise quand vous l&apos;avez lue juste, dans son temps cible, trois fois de suite : le temps cible part de vos premiers temps et se resserre jusqu&apos;à trois secondes. Un niveau s&apos;ouvre quand le précédent est acquis.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;With the attitude indicator covered, the other instruments tell the attitude.&lt;/b&gt; The pitch: the vertical speed indicator and the airspeed indicator, climbing and slower than the 100 knots of level flight when the nose is up. The bank: the turn coordinator&apos;s aircraft, banked the way the turn goes. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
-        <translation>&lt;b&gt;L&apos;horizon artificiel masqué, les autres instruments donnent l&apos;attitude.&lt;/b&gt; Le tangage : le variomètre et l&apos;anémomètre, en montée et plus lent que les 100 nœuds du vol en palier quand le nez est haut. L&apos;inclinaison : la maquette du coordinateur de virage, inclinée du côté du virage. Une attitude est acquise quand vous l&apos;avez lue juste, dans son temps cible, trois fois de suite : le temps cible part de vos premiers temps et se resserre jusqu&apos;à trois secondes. Un niveau s&apos;ouvre quand le précédent est acquis.</translation>
-    </message>
-    <message>
         <source>headings, aircraft and skies varied</source>
         <translation>caps, avions et ciels variés</translation>
     </message>
@@ -1514,6 +1502,22 @@
     <message>
         <source>seen from the ground, looking north</source>
         <translation>vu du sol, vers le nord</translation>
+    </message>
+    <message>
+        <source>Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to %1, the goal set in the options. A level opens when the one before it is learnt.</source>
+        <translation>Une attitude est acquise quand vous l&apos;avez lue juste, dans son temps cible, trois fois de suite : le temps cible part de vos premiers temps et se resserre jusqu&apos;à %1, l&apos;objectif réglé dans les options. Un niveau s&apos;ouvre quand le précédent est acquis.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;From the seat, two cues tell the attitude.&lt;/b&gt; The pitch: where the horizon stands against the reference over the cowling, below it when the nose is up, on it or above it when the nose is down. The bank: the horizon&apos;s tilt across the windscreen, the world turning against the bank, higher on the right when turning right.</source>
+        <translation>&lt;b&gt;Depuis le siège, deux indices donnent l&apos;attitude.&lt;/b&gt; Le tangage : la position de l&apos;horizon par rapport au repère au-dessus du capot, en dessous quand le nez est haut, dessus ou au-dessus quand le nez est bas. L&apos;inclinaison : la pente de l&apos;horizon dans le pare-brise, le monde tournant à l&apos;inverse de l&apos;inclinaison, plus haut à droite en virage à droite.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;With the attitude indicator covered, the other instruments tell the attitude.&lt;/b&gt; The pitch: the vertical speed indicator and the airspeed indicator, climbing and slower than the 100 knots of level flight when the nose is up. The bank: the turn coordinator&apos;s aircraft, banked the way the turn goes.</source>
+        <translation>&lt;b&gt;L&apos;horizon artificiel masqué, les autres instruments donnent l&apos;attitude.&lt;/b&gt; Le tangage : le variomètre et l&apos;anémomètre, en montée et plus lent que les 100 nœuds du vol en palier quand le nez est haut. L&apos;inclinaison : la maquette du coordinateur de virage, inclinée du côté du virage.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Two cues tell the attitude.&lt;/b&gt; The pitch: where the nose stands against the horizon, above it, on it or below it. The bank: the wings against the horizon, and which wing tip is the lower one, the red light on the left wing or the green on the right.</source>
+        <translation>&lt;b&gt;Deux indices donnent l&apos;attitude.&lt;/b&gt; Le tangage : la position du nez par rapport à l&apos;horizon, au-dessus, dessus ou en dessous. L&apos;inclinaison : les ailes par rapport à l&apos;horizon, et le bout d&apos;aile le plus bas, celui du feu rouge à gauche ou celui du feu vert à droite.</translation>
     </message>
 </context>
 <context>
@@ -2080,6 +2084,14 @@
     <message>
         <source>Spatial-apperception exam: 25 views from the seat to outside views in 10 minutes</source>
         <translation>Examen d&apos;aperception spatiale : 25 vues du siège à des vues extérieures en 10 minutes</translation>
+    </message>
+    <message>
+        <source>On the path an attitude is learnt when it is read right within this time, three times in a row.</source>
+        <translation>Sur le parcours, une attitude est acquise quand elle est lue juste dans ce temps, trois fois de suite.</translation>
+    </message>
+    <message>
+        <source>Path&apos;s &amp;goal per answer:</source>
+        <translation>&amp;Objectif par réponse sur le parcours :</translation>
     </message>
 </context>
 <context>

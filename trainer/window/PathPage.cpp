@@ -342,34 +342,33 @@ void PathPage::showPath(const Mastery &path, bool firstRun)
 
 // What the first page says tells the attitude, for the kind on show: the outside view's and
 // the instruments' cues, the sight picture from the seat, or the panel's.
-QString PathPage::introFor(QuestionKind kind)
+QString PathPage::introFor(QuestionKind kind, qint64 goalMillis)
 {
+    const QString learnt =
+            tr("Each attitude is learnt when you have read it right and within its target "
+               "three times in a row: the target starts from your own first times and tightens "
+               "to %1, the goal set in the options. A level opens when the one before it is "
+               "learnt.")
+                    .arg(seconds(goalMillis));
     if (fromTheSeat(kind))
         return tr("<b>From the seat, two cues tell the attitude.</b> The pitch: where the "
                   "horizon stands against the reference over the cowling, below it when the "
                   "nose is up, on it or above it when the nose is down. The bank: the horizon's "
                   "tilt across the windscreen, the world turning against the bank, higher on "
-                  "the right when turning right. Each attitude is learnt when you have read it "
-                  "right and within its target three times in a row: the target starts from "
-                  "your own first times and tightens to three seconds. A level opens when the "
-                  "one before it is learnt.");
+                  "the right when turning right.")
+                + u' ' + learnt;
     if (kind == QuestionKind::PartialPanel)
         return tr("<b>With the attitude indicator covered, the other instruments tell the "
                   "attitude.</b> The pitch: the vertical speed indicator and the airspeed "
                   "indicator, climbing and slower than the 100 knots of level flight when the "
                   "nose is up. The bank: the turn coordinator's aircraft, banked the way the "
-                  "turn goes. Each attitude is learnt when you have read it right and within "
-                  "its target three times in a row: the target starts from your own first "
-                  "times and tightens to three seconds. A level opens when the one before it "
-                  "is learnt.");
+                  "turn goes.")
+                + u' ' + learnt;
     return tr("<b>Two cues tell the attitude.</b> The pitch: where the nose stands "
               "against the horizon, above it, on it or below it. The bank: the "
               "wings against the horizon, and which wing tip is the lower one, "
-              "the red light on the left wing or the green on the right. Each "
-              "attitude is learnt when you have read it right and within its "
-              "target three times in a row: the target starts from your own "
-              "first times and tightens to three seconds. A level opens when the "
-              "one before it is learnt.");
+              "the red light on the left wing or the green on the right.")
+            + u' ' + learnt;
 }
 
 void PathPage::refresh()
@@ -378,7 +377,7 @@ void PathPage::refresh()
         return;
     const Mastery &path = *m_path;
     const int kind = this->kind();
-    m_intro->setText(introFor(QuestionKind(kind)));
+    m_intro->setText(introFor(QuestionKind(kind), path.rules().targetMillis));
     for (int level = firstLevel; level < firstLevel + levelCount; ++level) {
         LevelView &view = m_levels[size_t(level - firstLevel)];
         const LevelFigures figures = path.figures(level, kind);

@@ -60,7 +60,7 @@ private:
     QWidget *buildLevels();
     QLayout *buildStoreStatus();
     QLayout *buildButtons();
-    static QString introFor(QuestionKind kind);
+    static QString introFor(QuestionKind kind, qint64 goalMillis);
     void refresh();
     QString levelStatus(int level, const LevelFigures &figures) const;
     void showCell(QLabel *cell, int attitude, const LevelFigures &figures) const;

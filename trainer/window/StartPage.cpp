@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "StartPage.h"
+#include "Mastery.h"
 #include "OpenListKeys.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QDoubleSpinBox>
 #include <QSettings>
 #include <QShortcut>
 #include <QSpinBox>
@@ -177,6 +179,25 @@ void StartPage::addHowRows(QFormLayout *form)
     limitRow->addWidget(m_timeLimit);
     limitRow->addStretch();
     form->addRow(tr("Exam:"), limitRow);
+
+    // The path's goal: a first-day student may set it looser than the usual 3 s.
+    m_fluencyGoal = new QDoubleSpinBox;
+    m_fluencyGoal->setObjectName("fluencyGoal");
+    m_fluencyGoal->setRange(fluencyGoalAtLeast / 1000.0, fluencyGoalAtMost / 1000.0);
+    m_fluencyGoal->setDecimals(1);
+    m_fluencyGoal->setSingleStep(0.5);
+    m_fluencyGoal->setValue(MasteryRules{}.targetMillis / 1000.0);
+    m_fluencyGoal->setSuffix(tr(" s"));
+    m_fluencyGoal->setToolTip(tr("On the path an attitude is learnt when it is read right within "
+                                 "this time, three times in a row."));
+    form->addRow(tr("Path's &goal per answer:"), m_fluencyGoal);
+    connect(m_fluencyGoal, &QDoubleSpinBox::editingFinished, this,
+            [this] { emit fluencyGoalChosen(qRound64(m_fluencyGoal->value() * 1000)); });
+}
+
+void StartPage::setFluencyGoal(qint64 millis)
+{
+    m_fluencyGoal->setValue(millis / 1000.0);
 }
 
 // Where the classic pictures come from, and whether the answers are kept.

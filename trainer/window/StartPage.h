@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QDoubleSpinBox;
 class QSpinBox;
 
 namespace trainer {
@@ -40,8 +41,12 @@ public:
     void showStoreStatus(const QString &error, bool available);
     void focusStart();
 
+    // The path's fluency goal on show, as the path keeps it.
+    void setFluencyGoal(qint64 millis);
+
 signals:
     void startRequested();
+    void fluencyGoalChosen(qint64 millis);
     void backRequested();
     void statisticsRequested();
 
@@ -71,6 +76,7 @@ private:
     QLineEdit *m_seed = nullptr;
     QLabel *m_folderLabel = nullptr;
     QCheckBox *m_recording = nullptr;
+    QDoubleSpinBox *m_fluencyGoal = nullptr;
     QLabel *m_storeStatus = nullptr;
     QPushButton *m_start = nullptr;
 };

@@ -51,6 +51,7 @@ TrainerWindow::TrainerWindow(Store *store, Clock clock, QWidget *parent)
                 return std::pair{ m_questionPage->pictureSize(), m_questionPage->choiceSize() };
             },
             this);
+    m_startPage->setFluencyGoal(m_controller->fluencyGoal());
 
     connectPaths();
     connectQuestions();
@@ -98,6 +99,11 @@ void TrainerWindow::connectPaths()
     connect(m_startPage, &StartPage::startRequested, this, &TrainerWindow::startSession);
     connect(m_startPage, &StartPage::backRequested, this, &TrainerWindow::showPath);
     connect(m_startPage, &StartPage::statisticsRequested, this, &TrainerWindow::showStatistics);
+    connect(m_startPage, &StartPage::fluencyGoalChosen, this, [this](qint64 millis) {
+        if (millis == m_controller->fluencyGoal())
+            return;
+        m_controller->setFluencyGoal(millis);
+    });
     connect(m_summaryPage, &SummaryPage::reviewRequested, this, &TrainerWindow::startReview);
     connect(m_summaryPage, &SummaryPage::newSessionRequested, this, [this] {
         if (m_controller->onPath()) {
