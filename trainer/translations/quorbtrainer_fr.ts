@@ -2091,7 +2091,7 @@
     </message>
     <message>
         <source>Path&apos;s &amp;goal per answer:</source>
-        <translation>&amp;Objectif par réponse sur le parcours :</translation>
+        <translation>Ob&amp;jectif par réponse sur le parcours :</translation>
     </message>
 </context>
 <context>
