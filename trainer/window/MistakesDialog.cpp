@@ -67,6 +67,17 @@ MistakesDialog::MistakesDialog(int shown, const QList<PastQuestion> &mistakes, Q
             panel->setCovered(instruments::InstrumentView::Instrument::Attitude, true);
             panel->setAccessibleName(tr("The question as it was posed"));
             posed = panel;
+        } else if (question.kind == QuestionKind::PanelToView && question.seed) {
+            // The six as they were posed, flying the question's heading.
+            const Question posedAgain = poseQuestion(
+                    question.kind, attitudes::attitudeAt(question.attitude), *question.seed);
+            auto *panel = new instruments::PanelView;
+            panel->setFlightState(
+                    panelStateOf(posedAgain,
+                                 scenes::observerScene(question.level, posedAgain.attitude,
+                                                       posedAgain.headingDegrees, *question.seed)));
+            panel->setAccessibleName(tr("The question as it was posed"));
+            posed = panel;
         } else {
             auto *view = new AttitudeView;
             view->setMinimumSize(thumbnail / 2);

@@ -337,6 +337,15 @@ QString PathPage::introFor(QuestionKind kind)
                   "its target three times in a row: the target starts from your own first "
                   "times and tightens to three seconds. A level opens when the one before it "
                   "is learnt.");
+    if (kind == QuestionKind::PanelToView || kind == QuestionKind::TwoInstrumentsToView)
+        return tr("<b>The instruments tell the attitude and the heading; the views show them "
+                  "from outside.</b> The attitude indicator's horizon bar below the symbol when "
+                  "the nose is up, its pointer on the side of the bank; the heading indicator's "
+                  "card under its line; on the full panel the airspeed, vertical speed and turn "
+                  "indicators agree with them. The observer looks north. Each attitude is learnt "
+                  "when you have read it right and within its target three times in a row: the "
+                  "target starts from your own first times and tightens to three seconds. A "
+                  "level opens when the one before it is learnt.");
     return tr("<b>Two cues tell the attitude.</b> The pitch: where the nose stands "
               "against the horizon, above it, on it or below it. The bank: the "
               "wings against the horizon, and which wing tip is the lower one, "
