@@ -36,6 +36,7 @@ public:
     // A frame around it, for a choice: none, the one taken, the right one.
     enum class Frame { None, Taken, Right };
     void setFrame(Frame frame);
+    Frame frame() const { return m_frame; }
 
     PictureFrame *picture() const { return m_picture; }
     instruments::InstrumentView *instrument() const { return m_instrument; }

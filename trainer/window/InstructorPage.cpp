@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -462,12 +461,15 @@ void InstructorPage::describe()
                          .arg(m_kind->currentText())
                          .arg(m_level->currentData().toInt());
     } else {
+        // In their order: "first 30 of the kind …, then 30 of the kind …".
         QStringList each;
         for (const ExamPart &part : parts)
-            each << tr("%n of the kind “%1”", nullptr, part.items).arg(nameOf(part.kind));
+            each << (each.isEmpty() ? tr("first %n of the kind “%1”", nullptr, part.items)
+                                    : tr("then %n of the kind “%1”", nullptr, part.items))
+                            .arg(nameOf(part.kind));
         lines << tr("%n question(s) at level %1: %2.", nullptr, length)
                          .arg(m_level->currentData().toInt())
-                         .arg(QLocale().createSeparatedList(each));
+                         .arg(each.join(QStringLiteral(", ")));
     }
     switch (m_limitScope->currentIndex()) {
     case NoLimit:

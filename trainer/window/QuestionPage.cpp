@@ -205,6 +205,12 @@ void QuestionPage::buildChoiceStage()
     // Panel to view: the six instruments in place of the two.
     m_givenPanel = new instruments::PanelView;
     m_givenPanel->setObjectName("givenPanel");
+    // Names apart from the partial panel's: "givenPanelAttitude" ...
+    for (instruments::InstrumentView::Instrument instrument : instruments::PanelView::order) {
+        QWidget *view = m_givenPanel->view(instrument);
+        view->setObjectName(QStringLiteral("given") + view->objectName().at(0).toUpper()
+                            + view->objectName().mid(1));
+    }
     m_givenPanel->hide();
     auto *given = new QHBoxLayout;
     given->addStretch();
