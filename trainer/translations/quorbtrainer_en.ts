@@ -240,6 +240,14 @@
         <source>Partial panel</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Panel to view</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Two instruments to view</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::ClassFiles</name>
@@ -437,6 +445,14 @@
     </message>
     <message>
         <source>A name cannot hold invisible characters, such as a zero-width space, a byte-order mark or a soft hyphen: they would make it another name that looks the same.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>part %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 hold %2 questions, not the length of %3</source>
         <translation></translation>
     </message>
 </context>
@@ -1215,6 +1231,55 @@
         <source>The six instruments with the attitude indicator covered: the student picks the pitch and the bank the other five show.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>&amp;Instrument-comprehension exam</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sets 60 questions in 18 minutes for the whole exam, the first 30 with two instruments and the last 30 with six; the level and the pass mark stay as they are.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>60 questions in 18 minutes, the attitude and heading indicators and then the six instruments against five outside views: the instrument-comprehension format, with our own pictures.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Instrument-comprehension exam</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The form is filled with the instrument-comprehension exam.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The six instruments: the student picks, among five outside views, the one that shows the aircraft&apos;s attitude and heading.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The attitude and heading indicators: the student picks, among five outside views, the one they show.</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>first %n of the kind “%1”</source>
+        <translation>
+            <numerusform>first %n of the kind “%1”</numerusform>
+            <numerusform>first %n of the kind “%1”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>then %n of the kind “%1”</source>
+        <translation>
+            <numerusform>then %n of the kind “%1”</numerusform>
+            <numerusform>then %n of the kind “%1”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) at level %1: %2.</source>
+        <translation>
+            <numerusform>%n question at level %1: %2.</numerusform>
+            <numerusform>%n questions at level %1: %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>trainer::MistakesDialog</name>
@@ -1463,6 +1528,10 @@
     </message>
     <message>
         <source>&lt;b&gt;With the attitude indicator covered, the other instruments tell the attitude.&lt;/b&gt; The pitch: the vertical speed indicator and the airspeed indicator, climbing and slower than the 100 knots of level flight when the nose is up. The bank: the turn coordinator&apos;s aircraft, banked the way the turn goes. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The instruments tell the attitude and the heading; the views show them from outside.&lt;/b&gt; The attitude indicator&apos;s horizon bar below the symbol when the nose is up, its pointer on the side of the bank; the heading indicator&apos;s card under its line; on the full panel the airspeed, vertical speed and turn indicators agree with them. The observer looks north. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
         <translation></translation>
     </message>
 </context>
@@ -1728,6 +1797,18 @@
     </message>
     <message>
         <source>The sea lies to the north: from the seat it lies ahead when heading north, on the left when heading east, on the right when heading west, and out of sight behind when heading south.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Which view matches the attitude and heading indicators? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Which view matches the six instruments? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>It flies another heading too, %1.</source>
         <translation></translation>
     </message>
 </context>
@@ -2017,6 +2098,10 @@
     </message>
     <message>
         <source>Spatial-apperception exam: 25 views from the seat to outside views in 10 minutes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Instrument-comprehension exam: 60 items in 18 minutes, two instruments and then six to outside views</source>
         <translation></translation>
     </message>
 </context>
@@ -2609,6 +2694,11 @@ Kept open, the trainer goes on trying and writes them as soon as it can. Closed 
     </message>
     <message>
         <source>The result to hand in:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>”, then “</source>
+        <comment>between the kinds of an exam&apos;s parts</comment>
         <translation></translation>
     </message>
 </context>

@@ -240,6 +240,14 @@
         <source>Partial panel</source>
         <translation>Tableau de bord partiel</translation>
     </message>
+    <message>
+        <source>Panel to view</source>
+        <translation>Du tableau de bord à la vue</translation>
+    </message>
+    <message>
+        <source>Two instruments to view</source>
+        <translation>De deux instruments à la vue</translation>
+    </message>
 </context>
 <context>
     <name>trainer::ClassFiles</name>
@@ -438,6 +446,14 @@
     <message>
         <source>A name cannot hold invisible characters, such as a zero-width space, a byte-order mark or a soft hyphen: they would make it another name that looks the same.</source>
         <translation>Un nom ne peut pas contenir de caractères invisibles, comme une espace sans chasse, une marque d&apos;ordre des octets ou un trait d&apos;union conditionnel : ils en feraient un autre nom d&apos;apparence identique.</translation>
+    </message>
+    <message>
+        <source>part %1</source>
+        <translation>la partie %1</translation>
+    </message>
+    <message>
+        <source>%1 hold %2 questions, not the length of %3</source>
+        <translation>%1 comptent %2 questions, et non la longueur de %3</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1231,55 @@
         <source>The six instruments with the attitude indicator covered: the student picks the pitch and the bank the other five show.</source>
         <translation>Les six instruments, l&apos;horizon artificiel masqué : l&apos;élève choisit l&apos;assiette et l&apos;inclinaison que montrent les cinq autres.</translation>
     </message>
+    <message>
+        <source>&amp;Instrument-comprehension exam</source>
+        <translation>Examen de &amp;compréhension des instruments</translation>
+    </message>
+    <message>
+        <source>Sets 60 questions in 18 minutes for the whole exam, the first 30 with two instruments and the last 30 with six; the level and the pass mark stay as they are.</source>
+        <translation>Fixe 60 questions en 18 minutes pour tout l&apos;examen, les 30 premières avec deux instruments et les 30 dernières avec six ; le niveau et le seuil de réussite restent tels quels.</translation>
+    </message>
+    <message>
+        <source>60 questions in 18 minutes, the attitude and heading indicators and then the six instruments against five outside views: the instrument-comprehension format, with our own pictures.</source>
+        <translation>60 questions en 18 minutes, l&apos;indicateur d&apos;assiette et le conservateur de cap, puis les six instruments, face à cinq vues extérieures : le format de compréhension des instruments, avec nos propres images.</translation>
+    </message>
+    <message>
+        <source>Instrument-comprehension exam</source>
+        <translation>Examen de compréhension des instruments</translation>
+    </message>
+    <message>
+        <source>The form is filled with the instrument-comprehension exam.</source>
+        <translation>Le formulaire est rempli avec l&apos;examen de compréhension des instruments.</translation>
+    </message>
+    <message>
+        <source>The six instruments: the student picks, among five outside views, the one that shows the aircraft&apos;s attitude and heading.</source>
+        <translation>Les six instruments : l&apos;élève choisit, parmi cinq vues extérieures, celle qui montre l&apos;assiette et le cap de l&apos;avion.</translation>
+    </message>
+    <message>
+        <source>The attitude and heading indicators: the student picks, among five outside views, the one they show.</source>
+        <translation>L&apos;indicateur d&apos;assiette et le conservateur de cap : l&apos;élève choisit, parmi cinq vues extérieures, celle qu&apos;ils indiquent.</translation>
+    </message>
+    <message numerus="yes">
+        <source>first %n of the kind “%1”</source>
+        <translation>
+            <numerusform>d&apos;abord %n du type « %1 »</numerusform>
+            <numerusform>d&apos;abord %n du type « %1 »</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>then %n of the kind “%1”</source>
+        <translation>
+            <numerusform>puis %n du type « %1 »</numerusform>
+            <numerusform>puis %n du type « %1 »</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) at level %1: %2.</source>
+        <translation>
+            <numerusform>%n question au niveau %1 : %2.</numerusform>
+            <numerusform>%n questions au niveau %1 : %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>trainer::MistakesDialog</name>
@@ -1464,6 +1529,10 @@
     <message>
         <source>&lt;b&gt;With the attitude indicator covered, the other instruments tell the attitude.&lt;/b&gt; The pitch: the vertical speed indicator and the airspeed indicator, climbing and slower than the 100 knots of level flight when the nose is up. The bank: the turn coordinator&apos;s aircraft, banked the way the turn goes. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
         <translation>&lt;b&gt;L&apos;horizon artificiel masqué, les autres instruments donnent l&apos;attitude.&lt;/b&gt; Le tangage : le variomètre et l&apos;anémomètre, en montée et plus lent que les 100 nœuds du vol en palier quand le nez est haut. L&apos;inclinaison : la maquette du coordinateur de virage, inclinée du côté du virage. Une attitude est acquise quand vous l&apos;avez lue juste, dans son temps cible, trois fois de suite : le temps cible part de vos premiers temps et se resserre jusqu&apos;à trois secondes. Un niveau s&apos;ouvre quand le précédent est acquis.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The instruments tell the attitude and the heading; the views show them from outside.&lt;/b&gt; The attitude indicator&apos;s horizon bar below the symbol when the nose is up, its pointer on the side of the bank; the heading indicator&apos;s card under its line; on the full panel the airspeed, vertical speed and turn indicators agree with them. The observer looks north. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
+        <translation>&lt;b&gt;Les instruments disent l&apos;assiette et le cap ; les vues les montrent de l&apos;extérieur.&lt;/b&gt; La barre d&apos;horizon de l&apos;indicateur d&apos;assiette sous la maquette quand le nez est haut, son index du côté de l&apos;inclinaison ; la rose du conservateur de cap sous son repère ; sur le tableau complet, l&apos;anémomètre, le variomètre et l&apos;indicateur de virage s&apos;accordent avec eux. L&apos;observateur regarde vers le nord. Chaque assiette est apprise quand vous l&apos;avez lue juste et dans son objectif trois fois de suite : l&apos;objectif part de vos propres premiers temps et se resserre jusqu&apos;à trois secondes. Un niveau s&apos;ouvre quand celui d&apos;avant est appris.</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1798,18 @@
     <message>
         <source>The sea lies to the north: from the seat it lies ahead when heading north, on the left when heading east, on the right when heading west, and out of sight behind when heading south.</source>
         <translation>La mer est au nord : depuis le siège, elle est devant au cap nord, à gauche au cap est, à droite au cap ouest, et hors de vue derrière au cap sud.</translation>
+    </message>
+    <message>
+        <source>Which view matches the attitude and heading indicators? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation>Quelle vue correspond à l&apos;indicateur d&apos;assiette et au conservateur de cap ? Vues par un observateur tourné vers le nord. Touches 1 à 5, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Which view matches the six instruments? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation>Quelle vue correspond aux six instruments ? Vues par un observateur tourné vers le nord. Touches 1 à 5, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>It flies another heading too, %1.</source>
+        <translation>Elle vole aussi à un autre cap, %1.</translation>
     </message>
 </context>
 <context>
@@ -2018,6 +2099,10 @@
     <message>
         <source>Spatial-apperception exam: 25 views from the seat to outside views in 10 minutes</source>
         <translation>Examen d&apos;aperception spatiale : 25 vues du siège à des vues extérieures en 10 minutes</translation>
+    </message>
+    <message>
+        <source>Instrument-comprehension exam: 60 items in 18 minutes, two instruments and then six to outside views</source>
+        <translation>Examen de compréhension des instruments : 60 questions en 18 minutes, deux instruments puis six face à des vues extérieures</translation>
     </message>
 </context>
 <context>
@@ -2610,6 +2695,11 @@ Gardé ouvert, l&apos;entraîneur continue d&apos;essayer et les enregistre dès
     <message>
         <source>The result to hand in:</source>
         <translation>Le résultat à remettre :</translation>
+    </message>
+    <message>
+        <source>”, then “</source>
+        <comment>between the kinds of an exam&apos;s parts</comment>
+        <translation> », puis « </translation>
     </message>
 </context>
 <context>
