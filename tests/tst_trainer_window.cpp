@@ -860,7 +860,7 @@ void tst_TrainerWindow::kindsOfQuestion_data()
             << int(QuestionKind::SeatToView) << "trainer-seat-to-view";
     QTest::addRow("partial panel") << int(QuestionKind::PartialPanel) << "trainer-partial-panel";
     QTest::addRow("panel to view, the instrument-comprehension format")
-            << int(QuestionKind::PanelToView) << "trainer-panel-to-view";
+            << int(QuestionKind::PanelToView) << "trainer-raf-exam";
     QTest::addRow("two instruments to view, its first half")
             << int(QuestionKind::TwoInstrumentsToView) << "trainer-two-instruments-to-view";
 }
@@ -985,7 +985,7 @@ void tst_TrainerWindow::kindsOfQuestion()
             const Choice &taken = shown.question.choices[wrong];
             const bool pitch = taken.attitude.pitch != shown.question.attitude.pitch;
             const bool bank = taken.attitude.bank != shown.question.attitude.bank;
-            const bool heading = taken.difference == Difference::TurnedHeading;
+            const bool heading = taken.headingOffsetDegrees != 0;
             QCOMPARE(child<AttitudeView>(qPrintable(QStringLiteral("choiceView%1").arg(wrong)))
                              ->frame(),
                      AttitudeView::Frame::Taken);

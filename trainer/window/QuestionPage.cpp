@@ -800,8 +800,9 @@ QuestionPage::Said QuestionPage::showChoiceFeedback(const Answer &answer)
     m_choices[size_t(right)]->markCues(pitchMissed, bankMissed);
     m_givenAttitude->setMarks({ pitchMissed, bankMissed });
     m_given->markCues(pitchMissed, bankMissed);
-    // Another heading taken: the heading indicator's reading decides.
-    const bool headingMissed = answer.difference == Difference::TurnedHeading;
+    // A view at another heading taken: the heading indicator's reading decides it too.
+    const bool headingMissed = answer.chosen && !answer.right()
+            && m_shown.question.choices[*answer.chosen].headingOffsetDegrees % 360 != 0;
     m_givenHeading->setReadingMarked(headingMissed);
     if (kind == QuestionKind::PanelToView)
         said.cues << showPanelViewFeedback(pitchMissed || answer.timedOut(),
