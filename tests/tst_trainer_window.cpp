@@ -1254,6 +1254,10 @@ void tst_TrainerWindow::pathIntroducesTheCuesOfTheKind_data()
     QTest::addRow("instrument to seat") << int(QuestionKind::InstrumentToSeat) << seat;
     QTest::addRow("seat to view") << int(QuestionKind::SeatToView) << seat;
     QTest::addRow("partial panel") << int(QuestionKind::PartialPanel) << panel;
+    const QString views = "<b>The instruments tell the attitude and the heading; the views show "
+                          "them from outside.</b>";
+    QTest::addRow("panel to view") << int(QuestionKind::PanelToView) << views;
+    QTest::addRow("two instruments to view") << int(QuestionKind::TwoInstrumentsToView) << views;
 }
 
 // The first page's words on the cues are those of the kind on show.
@@ -1261,8 +1265,19 @@ void tst_TrainerWindow::pathIntroducesTheCuesOfTheKind()
 {
     QFETCH(int, kind);
     QFETCH(QString, opening);
-    child<QTabBar>("pathKinds")->setCurrentIndex(kind);
+    // The tabs in the kinds' order, their names the kinds'.
+    const auto tab = int(std::find(questionKinds.begin(), questionKinds.end(), QuestionKind(kind))
+                         - questionKinds.begin());
+    auto *tabs = child<QTabBar>("pathKinds");
+    QCOMPARE(tabs->count(), questionKindCount);
+    tabs->setCurrentIndex(tab);
+    QCOMPARE(tabs->tabText(tab), nameOf(QuestionKind(kind)));
     QVERIFY2(text("pathIntro").startsWith(opening), qPrintable(text("pathIntro")));
+    // Continue goes on along that kind's path.
+    QTest::mouseClick(child<QPushButton>("continue"), Qt::LeftButton);
+    QVERIFY(m_window->session());
+    QCOMPARE(m_window->session()->options().kind, kind);
+    QCOMPARE(int(m_window->shown().question.kind), kind);
 }
 
 void tst_TrainerWindow::pathGoesOnFromTheFirstPage()

@@ -9,6 +9,8 @@
 #include "Scenes.h"
 #include "Wording.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -273,7 +275,9 @@ QLayout *PathPage::buildButtons()
 
 int PathPage::kind() const
 {
-    return std::max(0, m_kinds->currentIndex());
+    // The tabs are in the kinds' order; their numbers can leave one out.
+    const int tab = std::clamp(m_kinds->currentIndex(), 0, questionKindCount - 1);
+    return int(questionKinds[size_t(tab)]);
 }
 
 void PathPage::focusContinue()
