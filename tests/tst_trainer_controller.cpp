@@ -41,6 +41,7 @@ private slots:
     void wrongAnswerIsDrawnBeside();
     void clockRunsOut();
     void nothingKeptWithoutRecording();
+    void assignmentInPartsPosesThem();
 
 private:
     std::unique_ptr<TrainingController> controllerFor(Store *store);
@@ -266,6 +267,37 @@ void tst_TrainerController::nothingKeptWithoutRecording()
     controller->answer(controller->shown().question.attitude);
     QCOMPARE(controller->session()->answeredCount(), 1);
     QCOMPARE(store.answersOf(noNamedStudent).size(), 0);
+    controller->stop();
+}
+
+// Set work in parts poses each part's kind in turn, as the instructor set it, against its one
+// clock.
+void tst_TrainerController::assignmentInPartsPosesThem()
+{
+    auto controller = controllerFor(nullptr);
+    QSignalSpy shown(controller.get(), &TrainingController::questionShown);
+    Assignment assignment;
+    assignment.kind = QuestionKind::PanelToView;
+    assignment.length = 3;
+    assignment.parts = { { QuestionKind::TwoInstrumentsToView, 2 },
+                         { QuestionKind::PanelToView, 1 } };
+    assignment.timeLimitScope = TimeLimitScope::WholeExam;
+    assignment.timeLimitSeconds = 1080;
+    assignment.seed = 99;
+    controller->beginAssignment(assignment, false);
+    QCOMPARE(controller->session()->options().parts, assignment.parts);
+    QCOMPARE(controller->session()->options().secondsInAll, 1080);
+    controller->next();
+    QList<QuestionKind> kinds;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(shown.size(), i + 1);
+        kinds << controller->shown().question.kind;
+        controller->choose(0);
+    }
+    QCOMPARE(
+            kinds,
+            (QList<QuestionKind>{ QuestionKind::TwoInstrumentsToView,
+                                  QuestionKind::TwoInstrumentsToView, QuestionKind::PanelToView }));
     controller->stop();
 }
 
