@@ -2287,6 +2287,37 @@ void tst_TrainerWindow::mistakesOfACellShownAgain()
     QVERIFY(panelAgain);
     QCOMPARE(*panelAgain, panelShown);
     QVERIFY(covered);
+
+    // A panel to view comes back as the six it showed, flying its heading, uncovered.
+    activate();
+    QTest::mouseClick(child<QPushButton>("back"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
+    pickFresh(m_window.get(), int(QuestionKind::PanelToView), 2);
+    QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
+    const Shown viewsShown = m_window->shown();
+    int other = 0;
+    while (viewsShown.question.choices[other].attitude == viewsShown.question.attitude)
+        ++other;
+    QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_1 + other));
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    QTest::keyClick(m_window.get(), Qt::Key_A, Qt::AltModifier);
+    panelAgain.reset();
+    covered = true;
+    onNextDialog<QDialog>(this, [&](QDialog *dialog) {
+        if (auto *panel = dialog->findChild<instruments::PanelView *>("mistake0")) {
+            panelAgain = panel->flightState();
+            covered = panel->view(instruments::InstrumentView::Instrument::Attitude)->covered();
+        }
+        dialog->reject();
+    });
+    const QString viewsCell =
+            QStringLiteral("cell%1").arg(attitudes::indexOf(viewsShown.question.attitude));
+    QTRY_VERIFY(child<QWidget>(qPrintable(viewsCell))->isVisible());
+    QTest::mouseClick(child<QWidget>(qPrintable(viewsCell)), Qt::LeftButton);
+    QVERIFY(panelAgain);
+    QCOMPARE(*panelAgain, viewsShown.panel);
+    QVERIFY(!covered);
 }
 
 QTEST_MAIN(tst_TrainerWindow)
