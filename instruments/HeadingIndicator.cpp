@@ -14,6 +14,10 @@ namespace instruments {
 
 namespace {
 
+// The cue mark's band and its dark halo, in face units, as on the dials' pointers.
+constexpr double cueBand = 2.2;
+constexpr double cueHalo = 1.2;
+
 constexpr double cardRadius = 90.0;
 constexpr QColor card{ 0x0b, 0x0b, 0x0c };
 
@@ -108,7 +112,7 @@ QPainterPath aircraft()
     return body.united(wings).united(tail);
 }
 
-void paintFixedParts(QPainter &painter)
+void paintFixedParts(QPainter &painter, bool marked)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours::marking);
@@ -120,8 +124,19 @@ void paintFixedParts(QPainter &painter)
         painter.restore();
     }
 
+    // The reading that decides the heading is the card under the lubber line: marked, the line
+    // wears the cue's band, as a pointer does.
+    const QLineF lubber(QPointF(0, -lubberOuter), QPointF(0, -lubberInner));
+    if (marked) {
+        painter.setPen(QPen(colours::cueHalo, lubberWidth + 2 * (cueBand + cueHalo), Qt::SolidLine,
+                            Qt::RoundCap));
+        painter.drawLine(lubber);
+        painter.setPen(
+                QPen(colours::cueMark, lubberWidth + 2 * cueBand, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(lubber);
+    }
     painter.setPen(QPen(colours::symbol, lubberWidth, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(0, -lubberOuter), QPointF(0, -lubberInner));
+    painter.drawLine(lubber);
 
     painter.setPen(QPen(colours::symbolEdge, symbolEdgeWidth));
     painter.setBrush(colours::symbol);
@@ -130,7 +145,8 @@ void paintFixedParts(QPainter &painter)
 
 } // namespace
 
-void paintHeadingIndicator(QPainter &painter, const QRectF &face, double headingDegrees)
+void paintHeadingIndicator(QPainter &painter, const QRectF &face, double headingDegrees,
+                           bool marked)
 {
     if (faceScale(face) <= 0)
         return;
@@ -144,7 +160,7 @@ void paintHeadingIndicator(QPainter &painter, const QRectF &face, double heading
     painter.rotate(-heading);
     paintCard(painter);
     painter.restore();
-    paintFixedParts(painter);
+    paintFixedParts(painter, marked);
     painter.restore();
 }
 

@@ -20,6 +20,8 @@ inline constexpr double headingLabelEvery = 30.0;
 
 // Draws the instrument on the largest circle that fits face. The heading is in degrees
 // clockwise from north, any value (it is taken modulo 360); one that is not finite is 0.
-void paintHeadingIndicator(QPainter &painter, const QRectF &face, double headingDegrees);
+// Marked, the lubber line the heading is read under wears the feedback's cue mark.
+void paintHeadingIndicator(QPainter &painter, const QRectF &face, double headingDegrees,
+                           bool marked = false);
 
 } // namespace instruments

@@ -187,7 +187,7 @@ void InstrumentView::paintEvent(QPaintEvent *)
         paintAttitudeIndicator(painter, face, m_pitch, m_bank, m_marks);
         break;
     case Instrument::Heading:
-        paintHeadingIndicator(painter, face, m_heading);
+        paintHeadingIndicator(painter, face, m_heading, m_readingMarked);
         break;
     case Instrument::Airspeed:
         paintAirspeedIndicator(painter, face, m_state.airspeedKnots, m_readingMarked);

@@ -40,7 +40,8 @@ public:
     // All that any of the six shows; each draws its own part of it.
     void setFlightState(const FlightState &state);
     FlightState flightState() const { return m_state; }
-    // The cue mark on the reading of the four dials (the attitude indicator has Marks).
+    // The cue mark on the reading of the four dials and the heading indicator's lubber line (the
+    // attitude indicator has Marks).
     void setReadingMarked(bool marked);
     bool readingMarked() const { return m_readingMarked; }
     // Covered, as an instructor covers an instrument: the case shows, the face does not, and

@@ -123,6 +123,15 @@ void tst_ClassFiles::roundTrip()
     QVERIFY(readError.ok());
     QCOMPARE(*read, assignment);
     QCOMPARE(read->seed, 18'000'000'000'000'000'123ULL); // not rounded through a double
+    // An exam in parts keeps them, in their order; one of a kind writes none.
+    QVERIFY(!samples::objectOf(ClassFiles::toJson(assignment)).contains("parts"));
+    Assignment inParts = assignment;
+    inParts.kind = QuestionKind::PanelToView;
+    inParts.parts = { { QuestionKind::TwoInstrumentsToView, 3 }, { QuestionKind::PanelToView, 1 } };
+    QVERIFY2(ClassFiles::write(assignmentPath, inParts, &error), qPrintable(error));
+    const auto readInParts = ClassFiles::readAssignment(assignmentPath, &readError);
+    QVERIFY2(readInParts, qPrintable(readError.message));
+    QCOMPARE(*readInParts, inParts);
     const auto result = ClassFiles::readResult(resultPath, &readError);
     QVERIFY2(result, qPrintable(readError.message));
     QCOMPARE(*result, mixedResult());
@@ -278,6 +287,27 @@ void tst_ClassFiles::hostileFile_data()
         "is longer than 64 characters");
     row("instructor with a tab", forged({ "assignment", "instructor" }, "J.\tMartin"),
         FileProblem::BadName, "the name in \u201cinstructor\u201d of the assignment holds control");
+    const auto part = [](const char *kind, const QJsonValue &items) {
+        return QJsonObject{ { "kind", kind }, { "items", items } };
+    };
+    row("parts short of the length",
+        forgedAssignment(
+                { "parts" },
+                QJsonArray{ part("two-instruments-to-view", 1), part("panel-to-view", 2) }),
+        FileProblem::BadValue, "\u201cparts\u201d hold 3 questions, not the length of 4", true);
+    row("no parts", forgedAssignment({ "parts" }, QJsonArray{}), FileProblem::BadValue,
+        "\u201cparts\u201d hold 0 questions, not the length of 4", true);
+    row("parts not a list", forgedAssignment({ "parts" }, "all of them"), FileProblem::BadValue,
+        "\u201cparts\u201d is missing or is not a list", true);
+    row("a part not a set of values", forgedAssignment({ "parts" }, QJsonArray{ 4 }),
+        FileProblem::BadValue, "part 1 is not a set of values", true);
+    row("a part of an unknown kind",
+        forgedAssignment({ "parts" }, QJsonArray{ part("hologram", 4) }), FileProblem::UnknownKind,
+        "(\u201chologram\u201d)", true);
+    row("a part of no questions",
+        forgedAssignment({ "parts" },
+                         QJsonArray{ part("panel-to-view", 0), part("panel-to-view", 4) }),
+        FileProblem::BadValue, "\u201citems\u201d of part 1 is 0, outside 1 to 500", true);
     row("title with a control character", forgedAssignment({ "title" }, "Exam\x7f"),
         FileProblem::BadValue, "\u201ctitle\u201d is empty, longer than 120 characters or holds",
         true);

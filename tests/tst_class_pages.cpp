@@ -41,6 +41,8 @@
 
 using namespace trainer;
 
+Q_DECLARE_METATYPE(trainer::ExamPart)
+
 namespace {
 
 const QDateTime march14 = QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC);
@@ -199,6 +201,7 @@ private slots:
 
     void assignmentAsSet_data();
     void assignmentAsSet();
+    void aptitudeExamFillsTheForm_data();
     void aptitudeExamFillsTheForm();
     void badInputRefusedBesideItsField_data();
     void badInputRefusedBesideItsField();
@@ -439,8 +442,51 @@ void tst_ClassPages::assignmentAsSet()
     QCOMPARE(child<QLineEdit>(m_instructor.get(), "instructorName")->text(), expected.instructor);
 }
 
+void tst_ClassPages::aptitudeExamFillsTheForm_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("questions"); // the summary's line on the questions
+    QTest::addColumn<QString>("passed");
+    QTest::addColumn<QList<ExamPart>>("parts");
+    QTest::addColumn<QString>("shot");
+    QTest::addRow("the aptitude test")
+            << Qt::Key_A << "Aptitude-test exam"
+            << "Instruments to view" << 25 << 5
+            << "25 questions of the kind “Instruments to view”, level 2."
+            << "Passed with at least 15 of the 25 questions right on both axes."
+            << QList<ExamPart>{} << "trainer-instructor";
+    QTest::addRow("the spatial-apperception format")
+            << Qt::Key_R << "Spatial-apperception exam"
+            << "Seat to view" << 25 << 10 << "25 questions of the kind “Seat to view”, level 2."
+            << "Passed with at least 15 of the 25 questions right on both axes."
+            << QList<ExamPart>{} << "";
+    QTest::addRow("the instrument-comprehension format")
+            << Qt::Key_I << "Instrument-comprehension exam"
+            << "Panel to view" << 60 << 18
+            << "60 questions at level 2: first 30 of the kind “Two instruments to view”, then "
+               "30 of the kind “Panel to view”."
+            << "Passed with at least 36 of the 60 questions right on both axes."
+            << QList<ExamPart>{ { QuestionKind::TwoInstrumentsToView, 30 },
+                                { QuestionKind::PanelToView, 30 } }
+            << "";
+}
+
+// Each published format fills the form by its key, is written as set and read back so.
 void tst_ClassPages::aptitudeExamFillsTheForm()
 {
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, title);
+    QFETCH(QString, kind);
+    QFETCH(int, length);
+    QFETCH(int, minutes);
+    QFETCH(QString, questions);
+    QFETCH(QString, passed);
+    QFETCH(QList<ExamPart>, parts);
+    QFETCH(QString, shot);
     showInstructorPage();
     QWidget *page = m_instructor.get();
     QTest::keyClicks(child<QLineEdit>(page, "instructorName"), "J. Martin");
@@ -449,33 +495,39 @@ void tst_ClassPages::aptitudeExamFillsTheForm()
     // Per question first: the exam's minutes replace it, and it comes back when chosen again.
     child<QComboBox>(page, "instructorLimitScope")->setCurrentIndex(1);
     child<QSpinBox>(page, "instructorLimit")->setValue(7);
-    QTest::keyClick(page, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(page, key, Qt::AltModifier);
 
-    QTRY_COMPARE(child<QLineEdit>(page, "instructorTitle")->text(), "Aptitude-test exam");
-    QCOMPARE(child<QComboBox>(page, "instructorKind")->currentText(), "Instruments to view");
-    QCOMPARE(child<QSpinBox>(page, "instructorLength")->value(), 25);
+    QTRY_COMPARE(child<QLineEdit>(page, "instructorTitle")->text(), title);
+    QCOMPARE(child<QComboBox>(page, "instructorKind")->currentText(), kind);
+    QCOMPARE(child<QSpinBox>(page, "instructorLength")->value(), length);
     QCOMPARE(child<QComboBox>(page, "instructorLimitScope")->currentText(), "For the whole exam");
-    QCOMPARE(child<QSpinBox>(page, "instructorLimit")->value(), 5);
+    QCOMPARE(child<QSpinBox>(page, "instructorLimit")->value(), minutes);
     QCOMPARE(child<QSpinBox>(page, "instructorLimit")->suffix(), " min");
     const QString summary = child<QLabel>(page, "instructorSummary")->text();
-    QVERIFY2(summary.contains("25 questions of the kind “Instruments to view”, level 2."),
-             qPrintable(summary));
-    QVERIFY(summary.contains("5 minutes for the whole exam"));
-    QVERIFY(summary.contains("Passed with at least 15 of the 25 questions right on both axes."));
+    QVERIFY2(summary.contains(questions), qPrintable(summary));
+    QVERIFY(summary.contains(QStringLiteral("%1 minutes for the whole exam").arg(minutes)));
+    QVERIFY2(summary.contains(passed), qPrintable(summary));
     const QString path = saveAssignment();
-    saveShot(page, "trainer-instructor");
+    if (!shot.isEmpty())
+        saveShot(page, shot);
     FileError error;
     const std::optional<Assignment> read = ClassFiles::readAssignment(path, &error);
     QVERIFY2(read, qPrintable(error.message));
-    QCOMPARE(read->kind, QuestionKind::InstrumentsToView);
-    QCOMPARE(read->length, 25);
+    QCOMPARE(nameOf(read->kind), kind);
+    QCOMPARE(read->length, length);
     QCOMPARE(read->timeLimitScope, TimeLimitScope::WholeExam);
-    QCOMPARE(read->timeLimitSeconds, 300);
+    QCOMPARE(read->timeLimitSeconds, minutes * 60);
     QCOMPARE(read->level, 2);
     QCOMPARE(read->passPercent, 60);
+    QCOMPARE(read->parts, parts);
 
     child<QComboBox>(page, "instructorLimitScope")->setCurrentIndex(1);
     QCOMPARE(child<QSpinBox>(page, "instructorLimit")->value(), 7);
+    // Another length is no longer the exam in parts: one kind throughout.
+    child<QSpinBox>(page, "instructorLength")->setValue(length + 1);
+    const std::optional<Assignment> changed = m_instructor->assignment();
+    QVERIFY(changed);
+    QVERIFY(changed->parts.isEmpty());
 }
 
 void tst_ClassPages::badInputRefusedBesideItsField_data()

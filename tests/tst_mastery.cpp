@@ -926,7 +926,9 @@ void tst_Mastery::fluentOrderIsUnpredictable_data()
     QTest::addColumn<double>("nearPriority");
     QTest::addColumn<bool>("predictable");
     const double near = MasteryRules{}.nearPriority;
-    for (int kind = 0; kind < kindCount; ++kind) {
+    // Every kind the path has; a number between kinds is none.
+    for (QuestionKind questionKind : questionKinds) {
+        const int kind = int(questionKind);
         QTest::addRow("kind %d, learning", kind) << kind << false << near << false;
         QTest::addRow("kind %d, all retired", kind) << kind << true << near << false;
     }

@@ -215,6 +215,10 @@ private slots:
     void exam();
     void publishedFigures();
     void seatToViewOffersFive();
+    void panelToViewOffersFive_data();
+    void panelToViewOffersFive();
+    void kindNumbers();
+    void examInParts();
 };
 
 // SplitMix64's published outputs from seed 0, and an even draw below a bound.
@@ -263,6 +267,11 @@ void tst_Questions::kinds_data()
                                   << "Seat to view" << true;
     QTest::addRow("partial panel") << QuestionKind::PartialPanel << "partial-panel"
                                    << "Partial panel" << false;
+    QTest::addRow("panel to view") << QuestionKind::PanelToView << "panel-to-view"
+                                   << "Panel to view" << true;
+    QTest::addRow("two instruments to view")
+            << QuestionKind::TwoInstrumentsToView << "two-instruments-to-view"
+            << "Two instruments to view" << true;
 }
 
 void tst_Questions::kinds()
@@ -283,7 +292,10 @@ void tst_Questions::kinds()
     const Question question = poseQuestion(kind, { Pitch::NoseUp, Bank::Left }, 99);
     QCOMPARE(question.kind, kind);
     QCOMPARE(question.choices.size(), choiceCountOf(kind));
-    QCOMPARE(choiceCountOf(kind), !choices ? 0 : kind == QuestionKind::SeatToView ? 5 : 4);
+    const bool five = kind == QuestionKind::SeatToView || kind == QuestionKind::PanelToView
+            || kind == QuestionKind::TwoInstrumentsToView;
+    QCOMPARE(choiceCountOf(kind), !choices ? 0 : five ? 5 : 4);
+    QCOMPARE(questionKindOfNumber(int(kind)), kind);
     QCOMPARE(question.rightChoice >= 0, choices);
     if (!choices)
         QCOMPARE(question.headingDegrees, 0);
@@ -439,9 +451,10 @@ void tst_Questions::testWiseStudentScoresChance_data()
 {
     QTest::addColumn<QuestionKind>("kind");
     QTest::addColumn<int>("level");
-    for (QuestionKind kind : { QuestionKind::InstrumentsToView, QuestionKind::ViewToInstrument,
-                               QuestionKind::SeatToInstrument, QuestionKind::InstrumentToSeat,
-                               QuestionKind::SeatToView })
+    for (QuestionKind kind :
+         { QuestionKind::InstrumentsToView, QuestionKind::ViewToInstrument,
+           QuestionKind::SeatToInstrument, QuestionKind::InstrumentToSeat, QuestionKind::SeatToView,
+           QuestionKind::PanelToView, QuestionKind::TwoInstrumentsToView })
         for (int level = firstLevel; level < firstLevel + levelCount; ++level)
             QTest::addRow("%s, level %d", qPrintable(codeOf(kind)), level) << kind << level;
 }
@@ -766,6 +779,173 @@ void tst_Questions::seatToViewOffersFive()
              (AptitudeExam{ QuestionKind::SeatToView, 25, 600 }));
     for (const Question &item : poseExam(AptitudeExam::spatialApperception(), 3))
         QCOMPARE(item.choices.size(), 5);
+}
+
+void tst_Questions::panelToViewOffersFive_data()
+{
+    QTest::addColumn<QuestionKind>("kind");
+    QTest::addRow("panel to view") << QuestionKind::PanelToView;
+    QTest::addRow("two instruments to view") << QuestionKind::TwoInstrumentsToView;
+}
+
+// The instrument-comprehension format's five views: distinct, one right and in its stated
+// place, each difference as it is; every banked view's mirrored bank beside it at its heading
+// (the right one's included); the right one's place and the mirrored bank's even over the
+// five, for each attitude and over all; and both the attitude at another heading and other
+// attitudes at other headings offered.
+void tst_Questions::panelToViewOffersFive()
+{
+    QFETCH(QuestionKind, kind);
+    const auto chiOfFive = [](const std::array<int, 5> &counts) {
+        double total = 0;
+        for (int count : counts)
+            total += count;
+        double chi = 0;
+        for (int count : counts)
+            chi += (count - total / 5) * (count - total / 5) / (total / 5);
+        return chi;
+    };
+    constexpr double bound = 18.47; // p = 0.001 with 4 degrees of freedom
+    std::array<int, 5> all{}, mirrors{};
+    QSet<QString> differences;
+    for (int index = 0; index < attitudes::attitudeCount; ++index) {
+        const Attitude right = attitudes::attitudeAt(index);
+        std::array<int, 5> places{};
+        for (quint64 seed = 0; seed < seedsPerAttitude; ++seed) {
+            const Question question = poseQuestion(kind, right, index * seedsPerAttitude + seed);
+            QCOMPARE(question.choices.size(), 5);
+            QVERIFY(question.rightChoice >= 0 && question.rightChoice < 5);
+            QCOMPARE(question.choices.at(question.rightChoice),
+                     (Choice{ right, 0, Difference::None }));
+            ++places[size_t(question.rightChoice)];
+            QSet<QString> shown;
+            for (int place = 0; place < 5; ++place) {
+                const Choice &choice = question.choices.at(place);
+                QCOMPARE(choice.difference,
+                         differenceOf(right, choice.attitude, choice.headingOffsetDegrees));
+                QCOMPARE(choice.difference == Difference::None, place == question.rightChoice);
+                QVERIFY(choice.headingOffsetDegrees % 90 == 0 && choice.headingOffsetDegrees < 360);
+                shown.insert(shownBy(QuestionKind::InstrumentsToView, choice));
+                if (choice.difference == Difference::MirroredBank)
+                    ++mirrors[size_t(place)];
+                differences.insert(QStringLiteral("%1 %2")
+                                           .arg(int(choice.difference))
+                                           .arg(choice.headingOffsetDegrees != 0));
+            }
+            QCOMPARE(shown.size(), 5);
+            for (const Choice &choice : question.choices)
+                if (choice.attitude.bank != Bank::WingsLevel) {
+                    const Choice mirror{ { choice.attitude.pitch,
+                                           Bank(2 - int(choice.attitude.bank)) },
+                                         choice.headingOffsetDegrees,
+                                         Difference::None };
+                    QVERIFY(shown.contains(shownBy(QuestionKind::InstrumentsToView, mirror)));
+                }
+        }
+        QVERIFY2(chiOfFive(places) < bound, qPrintable(attitudes::codeAt(index)));
+        for (size_t place = 0; place < 5; ++place)
+            all[place] += places[place];
+    }
+    QVERIFY2(chiOfFive(all) < bound, qPrintable(QString::number(chiOfFive(all))));
+    QVERIFY2(chiOfFive(mirrors) < bound, qPrintable(QString::number(chiOfFive(mirrors))));
+    // The same attitude at another heading, and each other difference at the heading and away.
+    for (const QString &expected :
+         { QStringLiteral("3 1"), QStringLiteral("1 0"), QStringLiteral("1 1"),
+           QStringLiteral("2 0"), QStringLiteral("2 1"), QStringLiteral("4 0"),
+           QStringLiteral("4 1") })
+        QVERIFY2(differences.contains(expected), qPrintable(expected));
+}
+
+// The history's numbers: each kind's own, none between them or past the last.
+void tst_Questions::kindNumbers()
+{
+    for (QuestionKind kind : questionKinds)
+        QCOMPARE(questionKindOfNumber(int(kind)), kind);
+    for (int number : { -1, 9, kindNumbersBelow, 255 })
+        QCOMPARE(questionKindOfNumber(number), std::nullopt);
+    QCOMPARE(int(QuestionKind::PanelToView), 10);
+    QCOMPARE(int(QuestionKind::TwoInstrumentsToView), 11);
+}
+
+// The instrument-comprehension format: 60 items in 18 minutes, the first 30 with two
+// instruments and the last 30 with six, each posed again from its seed, the attitudes even
+// over a long run of exams and never the same twice in a row; a session poses the same halves.
+void tst_Questions::examInParts()
+{
+    const AptitudeExam format = AptitudeExam::instrumentComprehension();
+    QCOMPARE(format.items, 60);
+    QCOMPARE(format.totalSeconds, 18 * 60);
+    QCOMPARE(format.millisPerItem(), 18000);
+    QCOMPARE(format.partsInOrder(),
+             (QList<ExamPart>{ { QuestionKind::TwoInstrumentsToView, 30 },
+                               { QuestionKind::PanelToView, 30 } }));
+    QCOMPARE(aptitudeExam().partsInOrder(),
+             (QList<ExamPart>{ { QuestionKind::InstrumentsToView, 25 } }));
+    QCOMPARE(kindAt(format.parts, 29, QuestionKind::OutsideView),
+             QuestionKind::TwoInstrumentsToView);
+    QCOMPARE(kindAt(format.parts, 30, QuestionKind::OutsideView), QuestionKind::PanelToView);
+    QCOMPARE(kindAt(format.parts, 1000, QuestionKind::OutsideView), QuestionKind::PanelToView);
+    QCOMPARE(kindAt({}, 3, QuestionKind::SeatToView), QuestionKind::SeatToView);
+
+    const QList<Question> items = poseExam(format, 37);
+    QCOMPARE(items.size(), 60);
+    QCOMPARE(poseExam(format, 37), items);
+    QVERIFY(poseExam(format, 38) != items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const Question &item = items.at(i);
+        QCOMPARE(item.kind,
+                 i < 30 ? QuestionKind::TwoInstrumentsToView : QuestionKind::PanelToView);
+        QCOMPARE(item.choices.size(), 5);
+        QCOMPARE(poseQuestion(item.kind, item.attitude, item.seed), item);
+        if (i > 0)
+            QVERIFY(item.attitude != items.at(i - 1).attitude);
+    }
+    // Over 100 exams each attitude comes about a ninth of the time in each half: 333 of 3,000
+    // with a standard deviation of 17.
+    std::array<std::array<int, attitudes::attitudeCount>, 2> counts{};
+    for (quint64 seed = 0; seed < 100; ++seed) {
+        const QList<Question> exam = poseExam(format, seed);
+        for (qsizetype i = 0; i < exam.size(); ++i)
+            ++counts[i < 30 ? 0 : 1][size_t(attitudes::indexOf(exam.at(i).attitude))];
+    }
+    for (const auto &half : counts)
+        for (int count : half)
+            QVERIFY2(count > 333 - 70 && count < 333 + 70, qPrintable(QString::number(count)));
+
+    // A session of the format poses the two halves, and a review the six.
+    Options options;
+    options.mode = Mode::Exam;
+    options.kind = int(format.kind);
+    options.length = format.items;
+    options.secondsInAll = format.totalSeconds;
+    options.parts = format.parts;
+    options.seed = 5;
+    Session session(options, [] { return qint64(0); });
+    for (int i = 0; i < 60; ++i) {
+        const std::optional<Question> coming = session.upcoming();
+        QVERIFY(session.next());
+        QCOMPARE(session.question().kind,
+                 i < 30 ? QuestionKind::TwoInstrumentsToView : QuestionKind::PanelToView);
+        if (coming)
+            QCOMPARE(*coming, session.question());
+        if (i + 1 < 60) {
+            const std::optional<Question> after = session.upcoming();
+            QVERIFY(after);
+            QCOMPARE(after->kind,
+                     i + 1 < 30 ? QuestionKind::TwoInstrumentsToView : QuestionKind::PanelToView);
+        }
+        session.answerChoice((session.question().rightChoice + 1) % 5);
+    }
+    QVERIFY(session.finished());
+    session.startReview();
+    QVERIFY(session.next());
+    QCOMPARE(session.question().kind, QuestionKind::PanelToView);
+
+    // Parts of no kind this trainer knows are dropped.
+    options.parts = { { QuestionKind(9), 30 }, { QuestionKind::PanelToView, 30 } };
+    Session unknown(options, [] { return qint64(0); });
+    QVERIFY(unknown.next());
+    QCOMPARE(unknown.question().kind, QuestionKind::PanelToView);
 }
 
 QTEST_MAIN(tst_Questions)

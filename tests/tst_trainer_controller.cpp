@@ -36,10 +36,12 @@ private slots:
     void init();
     void answerReachesTheHistory_data();
     void answerReachesTheHistory();
+    void questionDrawnAheadIsTheOneShown_data();
     void questionDrawnAheadIsTheOneShown();
     void wrongAnswerIsDrawnBeside();
     void clockRunsOut();
     void nothingKeptWithoutRecording();
+    void assignmentInPartsPosesThem();
 
 private:
     std::unique_ptr<TrainingController> controllerFor(Store *store);
@@ -82,6 +84,10 @@ void tst_TrainerController::answerReachesTheHistory_data()
             << int(QuestionKind::InstrumentsToView) << int(Mode::Practice) << true;
     QTest::newRow("view to instrument, exam, wrong")
             << int(QuestionKind::ViewToInstrument) << int(Mode::Exam) << false;
+    QTest::newRow("panel to view, exam, wrong")
+            << int(QuestionKind::PanelToView) << int(Mode::Exam) << false;
+    QTest::newRow("two instruments to view, practice, right")
+            << int(QuestionKind::TwoInstrumentsToView) << int(Mode::Practice) << true;
 }
 
 void tst_TrainerController::answerReachesTheHistory()
@@ -113,11 +119,19 @@ void tst_TrainerController::answerReachesTheHistory()
         QCOMPARE(shown.size(), 1);
         const Shown question = controller->shown();
         QCOMPARE(question.question, controller->session()->question());
-        // Drawn at the sizes the page shows them: instruments to view shows four views only.
-        if (QuestionKind(kind) == QuestionKind::InstrumentsToView)
-            QCOMPARE(question.choicePictures[0].size(), choiceSize);
-        else
+        // Drawn at the sizes the page shows them: the kinds of instruments to views show the
+        // views only.
+        if (QuestionKind(kind) == QuestionKind::InstrumentsToView
+            || QuestionKind(kind) == QuestionKind::PanelToView
+            || QuestionKind(kind) == QuestionKind::TwoInstrumentsToView) {
+            QVERIFY(question.picture.isNull());
+            for (int place = 0; place < choiceCountOf(QuestionKind(kind)); ++place)
+                QCOMPARE(question.choicePictures[size_t(place)].size(), choiceSize);
+        } else {
             QCOMPARE(question.picture.size(), pictureSize);
+        }
+        if (QuestionKind(kind) == QuestionKind::PanelToView)
+            QCOMPARE(question.panel.headingDegrees, double(question.question.headingDegrees));
         seed = question.question.seed;
         scene = scenes::toJson(question.scene);
         asked = attitudes::indexOf(question.question.attitude);
@@ -159,11 +173,25 @@ void tst_TrainerController::answerReachesTheHistory()
     QCOMPARE(past->chosen.has_value(), offersChoices(QuestionKind(kind)));
 }
 
+void tst_TrainerController::questionDrawnAheadIsTheOneShown_data()
+{
+    QTest::addColumn<QList<int>>("parts"); // kind and questions, in turn; none for one kind
+    QTest::newRow("instruments to view") << QList<int>{};
+    QTest::newRow("an exam in parts, drawn ahead across them")
+            << QList<int>{ int(QuestionKind::TwoInstrumentsToView), 2,
+                           int(QuestionKind::PanelToView), 2 };
+}
+
 void tst_TrainerController::questionDrawnAheadIsTheOneShown()
 {
+    QFETCH(QList<int>, parts);
     auto controller = controllerFor(nullptr);
     Options options;
     options.kind = int(QuestionKind::InstrumentsToView);
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        options.kind = parts[i];
+        options.parts.append({ QuestionKind(parts[i]), parts[i + 1] });
+    }
     options.mode = Mode::Exam;
     options.length = 4;
     options.seed = 11;
@@ -179,8 +207,10 @@ void tst_TrainerController::questionDrawnAheadIsTheOneShown()
         QVERIFY(twin.next());
         QCOMPARE(controller->shown().question, twin.question());
         QCOMPARE(controller->session()->question(), twin.question());
-        for (int place = 0; place < choiceCountOf(options.questionKind()); ++place)
+        for (int place = 0; place < choiceCountOf(twin.question().kind); ++place)
             QCOMPARE(controller->shown().choicePictures[size_t(place)].size(), choiceSize);
+        if (!parts.isEmpty())
+            QCOMPARE(int(twin.question().kind), i + 1 < 2 ? parts[0] : parts[2]);
     }
     controller->stop();
 }
@@ -237,6 +267,37 @@ void tst_TrainerController::nothingKeptWithoutRecording()
     controller->answer(controller->shown().question.attitude);
     QCOMPARE(controller->session()->answeredCount(), 1);
     QCOMPARE(store.answersOf(noNamedStudent).size(), 0);
+    controller->stop();
+}
+
+// Set work in parts poses each part's kind in turn, as the instructor set it, against its one
+// clock.
+void tst_TrainerController::assignmentInPartsPosesThem()
+{
+    auto controller = controllerFor(nullptr);
+    QSignalSpy shown(controller.get(), &TrainingController::questionShown);
+    Assignment assignment;
+    assignment.kind = QuestionKind::PanelToView;
+    assignment.length = 3;
+    assignment.parts = { { QuestionKind::TwoInstrumentsToView, 2 },
+                         { QuestionKind::PanelToView, 1 } };
+    assignment.timeLimitScope = TimeLimitScope::WholeExam;
+    assignment.timeLimitSeconds = 1080;
+    assignment.seed = 99;
+    controller->beginAssignment(assignment, false);
+    QCOMPARE(controller->session()->options().parts, assignment.parts);
+    QCOMPARE(controller->session()->options().secondsInAll, 1080);
+    controller->next();
+    QList<QuestionKind> kinds;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(shown.size(), i + 1);
+        kinds << controller->shown().question.kind;
+        controller->choose(0);
+    }
+    QCOMPARE(
+            kinds,
+            (QList<QuestionKind>{ QuestionKind::TwoInstrumentsToView,
+                                  QuestionKind::TwoInstrumentsToView, QuestionKind::PanelToView }));
     controller->stop();
 }
 

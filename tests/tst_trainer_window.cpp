@@ -161,7 +161,8 @@ private slots:
     void arrowKeysChooseInTheirGroup_data();
     void arrowKeysChooseInTheirGroup();
     void aptitudeExamAgainstOneClock();
-    void spatialApperceptionExam();
+    void publishedFormatsFromTheOptions_data();
+    void publishedFormatsFromTheOptions();
     void rollReversalBesidePilots();
     void pathGoesOnFromTheFirstPage();
     void pathIntroducesTheCuesOfTheKind_data();
@@ -838,7 +839,8 @@ void tst_TrainerWindow::fluencyGoalSetInTheOptions()
 static void pickFresh(QWidget *window, int kind, int level)
 {
     window->findChild<QComboBox *>("pictures")->setCurrentIndex(0);
-    window->findChild<QComboBox *>("kind")->setCurrentIndex(kind);
+    auto *kinds = window->findChild<QComboBox *>("kind");
+    kinds->setCurrentIndex(kinds->findData(kind));
     window->findChild<QSpinBox *>("level")->setValue(level);
 }
 
@@ -912,6 +914,14 @@ void tst_TrainerWindow::kindsOfQuestion_data()
                             "Outside view 4", "Outside view 5", seat };
     QTest::addRow("partial panel")
             << int(QuestionKind::PartialPanel) << "trainer-partial-panel" << QStringList{};
+    QTest::addRow("panel to view, the instrument-comprehension format")
+            << int(QuestionKind::PanelToView) << "trainer-raf-exam"
+            << QStringList{ "Outside view 1", "Outside view 2", "Outside view 3", "Outside view 4",
+                            "Outside view 5" };
+    QTest::addRow("two instruments to view, its first half")
+            << int(QuestionKind::TwoInstrumentsToView) << "trainer-two-instruments-to-view"
+            << QStringList{ "Outside view 1", "Outside view 2", "Outside view 3", "Outside view 4",
+                            "Outside view 5" };
 }
 
 void tst_TrainerWindow::kindsOfQuestion()
@@ -1035,6 +1045,42 @@ void tst_TrainerWindow::kindsOfQuestion()
                             ->insetPicture()
                             ->isVisible());
         }
+        // The six above the views, or the two alone; after a wrong view the readings that
+        // decide what it missed are marked, and none other.
+        const bool six = kind == int(QuestionKind::PanelToView);
+        if (six || kind == int(QuestionKind::TwoInstrumentsToView)) {
+            QCOMPARE(child<QWidget>("givenPanel")->isVisible(), six);
+            QCOMPARE(child<QWidget>("givenAttitude")->isVisible(), !six);
+            QCOMPARE(child<QWidget>("givenHeading")->isVisible(), !six);
+            const Choice &taken = shown.question.choices[wrong];
+            const bool pitch = taken.attitude.pitch != shown.question.attitude.pitch;
+            const bool bank = taken.attitude.bank != shown.question.attitude.bank;
+            const bool heading = taken.headingOffsetDegrees != 0;
+            QCOMPARE(child<AttitudeView>(qPrintable(QStringLiteral("choiceView%1").arg(wrong)))
+                             ->frame(),
+                     AttitudeView::Frame::Taken);
+            QCOMPARE(child<AttitudeView>(qPrintable(QStringLiteral("choiceView%1").arg(right)))
+                             ->frame(),
+                     AttitudeView::Frame::Right);
+            const QString prefix = six ? "givenPanel" : "given";
+            const auto view = [&](const char *name) {
+                return child<instruments::InstrumentView>(qPrintable(prefix + name));
+            };
+            QCOMPARE(view("Attitude")->marks(), (instruments::Marks{ pitch, bank }));
+            QCOMPARE(view("Heading")->readingMarked(), heading);
+            if (six) {
+                auto *panel = child<instruments::PanelView>("givenPanel");
+                QCOMPARE(panel->flightState(), shown.panel);
+                QCOMPARE(shown.panel.headingDegrees, double(shown.question.headingDegrees));
+                QCOMPARE(view("Airspeed")->readingMarked(), pitch);
+                QCOMPARE(view("VerticalSpeed")->readingMarked(), pitch);
+                QCOMPARE(view("TurnCoordinator")->readingMarked(), bank);
+                QVERIFY(!view("Attitude")->covered());
+                if (pitch)
+                    QVERIFY2(text("cues").contains("The vertical speed indicator"),
+                             qPrintable(text("cues")));
+            }
+        }
     }
     QCOMPARE(picturesNamed(), pictures);
     const bool oneSecond =
@@ -1127,29 +1173,76 @@ void tst_TrainerWindow::choicesByKeysAndMouse()
     QVERIFY(!m_window->session()->summary().answers.back().right());
 }
 
-// The spatial-apperception format from the options: seat to view, 25 items against one clock
-// of 10 minutes, five views to choose by keys 1 to 5.
-void tst_TrainerWindow::spatialApperceptionExam()
+void tst_TrainerWindow::publishedFormatsFromTheOptions_data()
 {
+    QTest::addColumn<int>("mode"); // in the combo's order
+    QTest::addColumn<int>("kind"); // the session's, its last part's
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("firstKind");
+    QTest::addColumn<QString>("given"); // what the first question shows above its views
+    QTest::addColumn<int>("firstHalf"); // questions before the second part; 0 for one part
+    QTest::addColumn<QString>("givenLater");
+    QTest::addRow("spatial apperception: seat to view, 25 in 10 minutes")
+            << 3 << int(QuestionKind::SeatToView) << 25 << 600 << int(QuestionKind::SeatToView)
+            << "givenView" << 0 << "";
+    QTest::addRow("instrument comprehension: two instruments then six, 60 in 18 minutes")
+            << 4 << int(QuestionKind::PanelToView) << 60 << 1080
+            << int(QuestionKind::TwoInstrumentsToView) << "givenHeading" << 30 << "givenPanel";
+}
+
+// A published format from the options: its kind, length and one clock, five views to choose
+// by keys 1 to 5; an exam in parts turns to its second part's kind after the first's questions.
+void tst_TrainerWindow::publishedFormatsFromTheOptions()
+{
+    QFETCH(int, mode);
+    QFETCH(int, kind);
+    QFETCH(int, length);
+    QFETCH(int, seconds);
+    QFETCH(int, firstKind);
+    QFETCH(QString, given);
+    QFETCH(int, firstHalf);
+    QFETCH(QString, givenLater);
     toOptions();
-    child<QComboBox>("mode")->setCurrentIndex(3);
-    QCOMPARE(child<QComboBox>("kind")->currentData().toInt(), int(QuestionKind::SeatToView));
+    child<QComboBox>("mode")->setCurrentIndex(mode);
+    QCOMPARE(child<QComboBox>("kind")->currentData().toInt(), kind);
     QVERIFY(!child<QComboBox>("kind")->isEnabled());
     QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
     const Options &options = m_window->session()->options();
-    QCOMPARE(options.questionKind(), QuestionKind::SeatToView);
-    QCOMPARE(options.length, 25);
-    QCOMPARE(options.secondsInAll, 600);
+    QCOMPARE(int(options.questionKind()), kind);
+    QCOMPARE(options.length, length);
+    QCOMPARE(options.secondsInAll, seconds);
     QCOMPARE(options.mode, Mode::Exam);
-    QCOMPARE(text("progress"), "Question 1 of 25");
+    QCOMPARE(text("progress"), QStringLiteral("Question 1 of %1").arg(length));
+    QCOMPARE(int(m_window->shown().question.kind), firstKind);
     QVERIFY(child<QWidget>("choice4")->isVisible());
-    QVERIFY(child<QWidget>("givenView")->isVisible());
+    QVERIFY(child<QWidget>(qPrintable(given))->isVisible());
     m_now += 2000;
     QTest::keyClick(m_window.get(), Qt::Key_5);
     QVERIFY(child<QPushButton>("finalAnswer")->isEnabled());
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     QCOMPARE(m_window->session()->summary().answers.back().chosen, std::optional<int>(4));
-    QCOMPARE(text("progress"), "Question 2 of 25");
+    QCOMPARE(text("progress"), QStringLiteral("Question 2 of %1").arg(length));
+    if (firstHalf == 0)
+        return;
+    for (int i = 1; i < firstHalf; ++i) {
+        QCOMPARE(int(m_window->shown().question.kind), firstKind);
+        m_now += 1000;
+        QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_1 + i % 5));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+    }
+    QCOMPARE(text("progress"), QStringLiteral("Question %1 of %2").arg(firstHalf + 1).arg(length));
+    QCOMPARE(int(m_window->shown().question.kind), kind);
+    QVERIFY(child<QWidget>(qPrintable(givenLater))->isVisible());
+    QVERIFY(!child<QWidget>(qPrintable(given))->isVisible());
+    QVERIFY(child<QWidget>("choice4")->isVisible());
+    QTest::keyClick(m_window.get(), Qt::Key_2);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    const QList<Answer> answers = m_window->session()->summary().answers;
+    QCOMPARE(answers.size(), firstHalf + 1);
+    QCOMPARE(int(answers.front().kind), firstKind);
+    QCOMPARE(int(answers.back().kind), kind);
+    QCOMPARE(answers.back().chosen, std::optional<int>(1));
 }
 
 void tst_TrainerWindow::aptitudeExamAgainstOneClock()
@@ -1232,6 +1325,10 @@ void tst_TrainerWindow::pathIntroducesTheCuesOfTheKind_data()
     QTest::addRow("instrument to seat") << int(QuestionKind::InstrumentToSeat) << seat;
     QTest::addRow("seat to view") << int(QuestionKind::SeatToView) << seat;
     QTest::addRow("partial panel") << int(QuestionKind::PartialPanel) << panel;
+    const QString views = "<b>The instruments tell the attitude and the heading; the views show "
+                          "them from outside.</b>";
+    QTest::addRow("panel to view") << int(QuestionKind::PanelToView) << views;
+    QTest::addRow("two instruments to view") << int(QuestionKind::TwoInstrumentsToView) << views;
 }
 
 // The first page's words on the cues are those of the kind on show.
@@ -1239,8 +1336,19 @@ void tst_TrainerWindow::pathIntroducesTheCuesOfTheKind()
 {
     QFETCH(int, kind);
     QFETCH(QString, opening);
-    child<QTabBar>("pathKinds")->setCurrentIndex(kind);
+    // The tabs in the kinds' order, their names the kinds'.
+    const auto tab = int(std::find(questionKinds.begin(), questionKinds.end(), QuestionKind(kind))
+                         - questionKinds.begin());
+    auto *tabs = child<QTabBar>("pathKinds");
+    QCOMPARE(tabs->count(), questionKindCount);
+    tabs->setCurrentIndex(tab);
+    QCOMPARE(tabs->tabText(tab), nameOf(QuestionKind(kind)));
     QVERIFY2(text("pathIntro").startsWith(opening), qPrintable(text("pathIntro")));
+    // Continue goes on along that kind's path.
+    QTest::mouseClick(child<QPushButton>("continue"), Qt::LeftButton);
+    QVERIFY(m_window->session());
+    QCOMPARE(m_window->session()->options().kind, kind);
+    QCOMPARE(int(m_window->shown().question.kind), kind);
 }
 
 void tst_TrainerWindow::levelTitlesGiveTheAnglesDrawn_data()
@@ -1728,7 +1836,8 @@ void tst_TrainerWindow::cueLinesNeverContradictTheAttitude_data()
     for (int kind : { int(QuestionKind::OutsideView), int(QuestionKind::ReadInstrument),
                       int(QuestionKind::InstrumentsToView), int(QuestionKind::ViewToInstrument),
                       int(QuestionKind::SeatView), int(QuestionKind::SeatToInstrument),
-                      int(QuestionKind::InstrumentToSeat), int(QuestionKind::SeatToView) })
+                      int(QuestionKind::InstrumentToSeat), int(QuestionKind::SeatToView),
+                      int(QuestionKind::PanelToView), int(QuestionKind::TwoInstrumentsToView) })
         for (int level = 1; level <= scenes::levelCount; ++level)
             QTest::addRow("kind %d, level %d", kind, level) << kind << level;
 }
@@ -1825,7 +1934,27 @@ void tst_TrainerWindow::cueLinesNeverContradictTheAttitude()
         const attitudes::Attitude asked = attitudes::attitudeAt(int(seed % 9));
         const Question question = poseQuestion(QuestionKind(kind), asked, seed * 7919);
         const Shown shown = makeShown(question, level, QSize(48, 45), QSize(24, 22));
-        const QString said = cueLinesOf(shown, true, true).join(u' ');
+        QString said = cueLinesOf(shown, true, true).join(u' ');
+        if (question.kind == QuestionKind::PanelToView) {
+            // The six fly the attitude asked at the views' heading; the right view is drawn at
+            // the panel's own angles, and its supporting readings' lines say nothing else.
+            QCOMPARE(seenOnPanel(shown.panel), asked);
+            QCOMPARE(seenOnIndicator(shown.instrument), asked);
+            QCOMPARE(shown.panel.headingDegrees, double(question.headingDegrees));
+            const Angles &right = shown.choiceAngles[size_t(question.rightChoice)];
+            QCOMPARE(right,
+                     (Angles{ shown.panel.pitchDegrees, shown.panel.bankDegrees,
+                              shown.panel.headingDegrees }));
+            const QStringList panelLines = panelCueLinesOf(shown, true, true);
+            QCOMPARE(panelLines.size(), 2);
+            QVERIFY(panelLines.at(0).endsWith(attitudes::nameOf(asked.pitch) + u'.'));
+            QVERIFY(panelLines.at(1).endsWith(attitudes::nameOf(asked.bank) + u'.'));
+            said += u' ' + panelLines.join(u' ');
+        }
+        if (choiceCountOf(question.kind) == mostChoices && !fromTheSeat(question.kind))
+            for (int place = 0; place < mostChoices; ++place)
+                QCOMPARE(scenes::categoryOf(shown.choiceScenes[size_t(place)]),
+                         question.choices[place].attitude);
         for (int other = 0; other < attitudes::attitudeCount; ++other) {
             const attitudes::Attitude wrong = attitudes::attitudeAt(other);
             if (wrong.pitch != asked.pitch)
@@ -2324,6 +2453,38 @@ void tst_TrainerWindow::mistakesOfACellShownAgain()
         else
             QCOMPARE(givenBanks, QList<double>{ 0 });
     }
+
+    // A panel to view comes back with the six it showed above its views, flying its heading,
+    // uncovered.
+    activate();
+    QTest::mouseClick(child<QPushButton>("back"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("newSession"), Qt::LeftButton);
+    pickFresh(m_window.get(), int(QuestionKind::PanelToView), 2);
+    QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
+    const Shown viewsShown = m_window->shown();
+    int other = 0;
+    while (viewsShown.question.choices[other].attitude == viewsShown.question.attitude)
+        ++other;
+    QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_1 + other));
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+    QTest::keyClick(m_window.get(), Qt::Key_A, Qt::AltModifier);
+    panelAgain.reset();
+    covered = true;
+    onNextDialog<QDialog>(this, [&](QDialog *dialog) {
+        if (auto *panel = dialog->findChild<instruments::PanelView *>("pastPanel")) {
+            panelAgain = panel->flightState();
+            covered = panel->view(instruments::InstrumentView::Instrument::Attitude)->covered();
+        }
+        dialog->reject();
+    });
+    const QString viewsCell =
+            QStringLiteral("cell%1").arg(attitudes::indexOf(viewsShown.question.attitude));
+    QTRY_VERIFY(child<QWidget>(qPrintable(viewsCell))->isVisible());
+    QTest::mouseClick(child<QWidget>(qPrintable(viewsCell)), Qt::LeftButton);
+    QVERIFY(panelAgain);
+    QCOMPARE(*panelAgain, viewsShown.panel);
+    QVERIFY(!covered);
 }
 
 QTEST_MAIN(tst_TrainerWindow)

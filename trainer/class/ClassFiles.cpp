@@ -100,7 +100,7 @@ QString checksumOfObject(QJsonObject object)
 
 QJsonObject objectOf(const Assignment &assignment)
 {
-    return {
+    QJsonObject object{
         { "id", assignment.id },
         { "title", assignment.title },
         { "instructor", assignment.instructor },
@@ -113,6 +113,14 @@ QJsonObject objectOf(const Assignment &assignment)
         { "passPercent", assignment.passPercent },
         { "seed", QString::number(assignment.seed) },
     };
+    // An exam in parts only: a file of one kind stays as it was.
+    if (!assignment.parts.isEmpty()) {
+        QJsonArray parts;
+        for (const ExamPart &part : assignment.parts)
+            parts.append(QJsonObject{ { "kind", codeOf(part.kind) }, { "items", part.items } });
+        object.insert("parts", parts);
+    }
+    return object;
 }
 
 QJsonObject objectOf(const ResultAnswer &answer)
@@ -399,6 +407,36 @@ private:
     Fault *m_fault;
 };
 
+// An exam's parts: each a kind and its questions, together the assignment's length.
+QList<ExamPart> partsFrom(Fields &fields, int length, Fault *fault)
+{
+    const QJsonArray values = fields.array("parts");
+    QList<ExamPart> parts;
+    int items = 0;
+    for (qsizetype i = 0; i < values.size() && !fields.failed(); ++i) {
+        const QString where = ClassFiles::tr("part %1").arg(i + 1);
+        Fields part(values.at(i).toObject(), where, fault);
+        if (!values.at(i).isObject()) {
+            part.fail(FileProblem::BadValue,
+                      ClassFiles::tr("%1 is not a set of values").arg(where));
+            return {};
+        }
+        const QuestionKind kind = part.kind("kind");
+        const int count = int(part.integer("items", 1, maxAssignmentLength));
+        if (part.failed())
+            return {};
+        parts.append({ kind, count });
+        items += count;
+    }
+    if (!fields.failed() && (parts.isEmpty() || items != length))
+        fields.fail(FileProblem::BadValue,
+                    ClassFiles::tr("%1 hold %2 questions, not the length of %3")
+                            .arg(fields.label("parts"))
+                            .arg(items)
+                            .arg(length));
+    return parts;
+}
+
 std::optional<Assignment> assignmentFrom(const QJsonObject &object, const QString &where,
                                          Fault *fault)
 {
@@ -417,6 +455,8 @@ std::optional<Assignment> assignmentFrom(const QJsonObject &object, const QStrin
                                                                    : maxSecondsPerQuestion));
     assignment.passPercent = int(fields.integer("passPercent", 0, 100));
     assignment.seed = fields.seed("seed");
+    if (!fields.failed() && fields.has("parts"))
+        assignment.parts = partsFrom(fields, assignment.length, fault);
     if (fields.failed())
         return std::nullopt;
     return assignment;

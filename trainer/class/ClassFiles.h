@@ -53,6 +53,9 @@ struct Assignment
     TimeLimitScope timeLimitScope = TimeLimitScope::PerQuestion;
     int passPercent = 80; // of its questions right on both axes
     quint64 seed = 0; // the fixed start of its questions; the window never shows it
+    // An exam in parts (the instrument-comprehension format): each part's kind in turn; empty
+    // for kind throughout. Their questions add up to length.
+    QList<ExamPart> parts{};
 
     bool operator==(const Assignment &) const = default;
 };

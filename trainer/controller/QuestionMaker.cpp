@@ -112,7 +112,10 @@ instruments::FlightState panelStateOf(const Question &question, const pictures::
     SplitMix64 draw(question.seed ^ panelStream);
     const double feet =
             lowestFeet + feetStep * double(draw.below((highestFeet - lowestFeet) / feetStep + 1));
-    const double heading = double(draw.below(360 / headingStepDegrees) * headingStepDegrees);
+    const double drawnHeading = double(draw.below(360 / headingStepDegrees) * headingStepDegrees);
+    // The views to choose from are seen at the question's heading: the panel flies it.
+    const double heading =
+            offersChoices(question.kind) ? double(question.headingDegrees) : drawnHeading;
     const double pitch = question.attitude.pitch == Pitch::Level ? 0.0 : scene.pitchDegrees;
     const double bank = question.attitude.bank == Bank::WingsLevel ? 0.0 : scene.bankDegrees;
     return instruments::steadyFlight(pitch, bank, heading, feet);
@@ -346,18 +349,26 @@ Shown makeShown(const Question &question, int level, QSize size, QSize choiceSiz
                            : scenes::drawScene(level, question.attitude, question.seed);
     shown.cues = cueMarksOf(shown.scene);
     shown.instrument = anglesOf(shown.scene);
-    if (question.kind == QuestionKind::PartialPanel)
+    const bool viewsToChoose = question.kind == QuestionKind::InstrumentsToView
+            || question.kind == QuestionKind::PanelToView
+            || question.kind == QuestionKind::TwoInstrumentsToView;
+    if (question.kind == QuestionKind::PartialPanel || question.kind == QuestionKind::PanelToView) {
         shown.panel = panelStateOf(question, shown.scene);
+        // The panel's attitude indicator is the one the student reads: its cue lines and the
+        // views' angles follow it.
+        if (question.kind == QuestionKind::PanelToView)
+            shown.instrument = { shown.panel.pitchDegrees, shown.panel.bankDegrees,
+                                 shown.panel.headingDegrees };
+    }
     // The panel shows no outside picture: its scene gives the angles alone.
-    if (question.kind != QuestionKind::InstrumentsToView
-        && question.kind != QuestionKind::PartialPanel)
+    if (!viewsToChoose && question.kind != QuestionKind::PartialPanel)
         shown.picture = pictures::render(shown.scene, size);
     for (qsizetype i = 0; i < question.choices.size() && i < mostChoices; ++i) {
         const Choice &choice = question.choices[i];
         const Angles angles =
                 trainer::anglesOf(choice, question.attitude, shown.instrument, magnitudesOf(level));
         shown.choiceAngles[size_t(i)] = angles;
-        if (question.kind != QuestionKind::InstrumentsToView)
+        if (!viewsToChoose)
             continue;
         // The same observer and world: only what the choice changes differs.
         pictures::Scene scene = shown.scene;

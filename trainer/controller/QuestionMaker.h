@@ -62,8 +62,8 @@ attitudes::Attitude seenOnIndicator(const Angles &angles);
 
 // The flight state a partial panel shows for a question and the scene drawn for it: the
 // scene's pitch and bank where the attitude asked has them, exactly level on an axis it
-// holds level (so that the pointers rest), a heading and a height drawn from the seed, the
-// rest by the flight state's rules.
+// holds level (so that the pointers rest), a heading and a height drawn from the seed (the
+// question's heading where views are chosen), the rest by the flight state's rules.
 instruments::FlightState panelStateOf(const Question &question, const pictures::Scene &scene);
 
 // What the panel shows of the attitude, read as a pilot reads it with the attitude indicator

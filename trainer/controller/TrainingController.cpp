@@ -135,6 +135,7 @@ void TrainingController::beginAssignment(const Assignment &assignment, bool reco
     options.order = Order::Fresh;
     options.length = assignment.length;
     options.kind = int(assignment.kind);
+    options.parts = assignment.parts;
     options.level = assignment.level;
     options.seed = quint32(assignment.seed ^ (assignment.seed >> 32));
     if (assignment.timeLimitScope == TimeLimitScope::WholeExam)

@@ -49,9 +49,7 @@ QDateTime timeOf(const QVariant &text)
 
 std::optional<QuestionKind> kindOf(int number)
 {
-    if (number < 0 || number >= int(questionKinds.size()))
-        return std::nullopt;
-    return questionKinds[size_t(number)];
+    return questionKindOfNumber(number);
 }
 
 // Whether an answer was given at the level: the nine classic pictures have none.
@@ -249,7 +247,7 @@ struct ExportColumns
     int at, student, session, mode, kind, level, review, shown, pitch, bank, millis, seeded;
 };
 
-using KindCodes = std::array<QByteArray, questionKinds.size()>;
+using KindCodes = std::array<QByteArray, kindNumbersBelow>;
 
 // One answer of the export as a line of CSV.
 void appendAnswerRow(QByteArray &text, const QSqlQuery &query, const ExportColumns &columns,

@@ -89,7 +89,8 @@ Mastery::Mastery(const MasteryRules &rules, quint64 seed) : m_rules(sane(rules))
 
 bool Mastery::isOnPath(int level, int kind)
 {
-    return level >= firstLevel && level < firstLevel + levelCount && kind >= 0 && kind < kindCount;
+    return level >= firstLevel && level < firstLevel + levelCount
+            && questionKindOfNumber(kind).has_value();
 }
 
 const Mastery::Level &Mastery::levelAt(int level, int kind) const

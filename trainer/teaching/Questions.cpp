@@ -29,6 +29,7 @@ const char *const publishedRollReversalText = QT_TRANSLATE_NOOP(
         "Landman et al. 2020).");
 
 constexpr int fullTurn = 360;
+constexpr std::array<int, 4> headingOffsetsWithNone{ 0, 90, 180, 270 };
 
 // The other way on an axis: nose up for nose down, left for right; level stays level.
 // Both axes list their values in that order, the level one in the middle.
@@ -153,6 +154,104 @@ QList<Choice> seatViewSetFor(Attitude right, SplitMix64 &draw)
     return others.mid(0, mostChoices - 1);
 }
 
+// The instrument-comprehension format's five outside views, from the same kind of family:
+// half the time five attitudes at the question's heading, half the time views at any of the
+// four headings. In both a mirrored pair shares its heading, and a set of five holds one or
+// two pairs and wings-level views to make five.
+//
+// At one heading: two pairs and one of the three wings-level attitudes (weight 2), or one pair
+// and all three (weight 3). A banked attitude lies in six sets of the first kind and one of
+// the second, a wings-level one in three of each: 15 each.
+QList<Attitude> fiveAttitudesFor(Attitude right, SplitMix64 &draw)
+{
+    QList<Attitude> set;
+    if (right.bank != Bank::WingsLevel) {
+        set = bankedPair(right.pitch);
+        if (draw.below(5) == 0) { // 3 of 15
+            for (Pitch pitch : attitudes::pitches)
+                set.append({ pitch, Bank::WingsLevel });
+            return set;
+        }
+        Pitch other;
+        do {
+            other = anyPitch(draw);
+        } while (other == right.pitch);
+        set.append(bankedPair(other));
+        set.append({ anyPitch(draw), Bank::WingsLevel });
+        return set;
+    }
+    set.append(right);
+    if (draw.below(5) < 2) { // 6 of 15: the pairs of two of the three pitches
+        const Pitch skip = anyPitch(draw);
+        for (Pitch pitch : attitudes::pitches)
+            if (pitch != skip)
+                set.append(bankedPair(pitch));
+        return set;
+    }
+    set.append(bankedPair(anyPitch(draw)));
+    set.append(wingsLevelBut(right.pitch));
+    return set;
+}
+
+// At any heading: a slot is a pitch at one of the four headings, holding either its mirrored
+// pair or its wings-level view. Two pairs and a wings-level view (weight 20), or one pair and
+// three wings-level views (weight 3): a banked view lies in 132 sets of the first kind and 220
+// of the second, a wings-level one in 66 and 660, 3,300 each.
+QList<Choice> fiveAroundFor(Attitude right, SplitMix64 &draw)
+{
+    constexpr int slotCount = attitudes::axisValueCount * 4;
+    const auto pitchOf = [](int slot) { return attitudes::pitches[size_t(slot % 3)]; };
+    const auto offsetOf = [](int slot) { return headingOffsetsWithNone[size_t(slot / 3)]; };
+    const int rightSlot = int(right.pitch); // at the heading itself
+    // Distinct slots drawn evenly, none of those given.
+    const auto drawSlots = [&](int count, QList<int> taken) {
+        QList<int> drawn;
+        while (drawn.size() < count) {
+            const int slot = int(draw.below(slotCount));
+            if (!taken.contains(slot) && !drawn.contains(slot)) {
+                drawn.append(slot);
+                taken.append(slot);
+            }
+        }
+        return drawn;
+    };
+    QList<int> pairs, level;
+    if (right.bank != Bank::WingsLevel) {
+        pairs.append(rightSlot);
+        if (draw.below(5) == 0) { // 660 of 3,300
+            level = drawSlots(3, {});
+        } else {
+            pairs.append(drawSlots(1, pairs));
+            level = drawSlots(1, {});
+        }
+    } else {
+        level.append(rightSlot);
+        if (draw.below(5) < 2) { // 1,320 of 3,300
+            pairs = drawSlots(2, {});
+        } else {
+            pairs = drawSlots(1, {});
+            level.append(drawSlots(2, level));
+        }
+    }
+    QList<Choice> set;
+    for (int slot : pairs)
+        for (const Attitude &shown : bankedPair(pitchOf(slot)))
+            set.append(choiceOf(right, shown, offsetOf(slot)));
+    for (int slot : level)
+        set.append(choiceOf(right, { pitchOf(slot), Bank::WingsLevel }, offsetOf(slot)));
+    return set;
+}
+
+QList<Choice> panelViewSetFor(Attitude right, SplitMix64 &draw)
+{
+    if (draw.below(2) == 0)
+        return fiveAroundFor(right, draw);
+    QList<Choice> set;
+    for (const Attitude &shown : fiveAttitudesFor(right, draw))
+        set.append(choiceOf(right, shown, 0));
+    return set;
+}
+
 // Three distractors for the right attitude, in an even order. The views from the seat, like
 // the indicators, differ in their attitude alone: the frame flies with the aircraft, so a
 // turned heading shows only as other land.
@@ -161,7 +260,9 @@ QList<Choice> distractorsFor(QuestionKind kind, Attitude right, SplitMix64 &draw
     QList<Choice> set;
     if (kind == QuestionKind::SeatToView)
         return seatViewSetFor(right, draw);
-    if (kind == QuestionKind::InstrumentsToView) {
+    if (kind == QuestionKind::PanelToView || kind == QuestionKind::TwoInstrumentsToView) {
+        set = panelViewSetFor(right, draw);
+    } else if (kind == QuestionKind::InstrumentsToView) {
         set = viewSetFor(right, draw);
     } else {
         for (const Attitude &shown : attitudeSetFor(right, draw))
@@ -178,7 +279,8 @@ bool offersChoices(QuestionKind kind)
 {
     return kind == QuestionKind::InstrumentsToView || kind == QuestionKind::ViewToInstrument
             || kind == QuestionKind::SeatToInstrument || kind == QuestionKind::InstrumentToSeat
-            || kind == QuestionKind::SeatToView;
+            || kind == QuestionKind::SeatToView || kind == QuestionKind::PanelToView
+            || kind == QuestionKind::TwoInstrumentsToView;
 }
 
 bool fromTheSeat(QuestionKind kind)
@@ -189,7 +291,10 @@ bool fromTheSeat(QuestionKind kind)
 
 int choiceCountOf(QuestionKind kind)
 {
-    return kind == QuestionKind::SeatToView ? mostChoices : offersChoices(kind) ? choiceCount : 0;
+    if (kind == QuestionKind::SeatToView || kind == QuestionKind::PanelToView
+        || kind == QuestionKind::TwoInstrumentsToView)
+        return mostChoices;
+    return offersChoices(kind) ? choiceCount : 0;
 }
 
 QString nameOf(QuestionKind kind)
@@ -213,6 +318,10 @@ QString nameOf(QuestionKind kind)
         return QCoreApplication::translate("Questions", "Seat to view");
     case QuestionKind::PartialPanel:
         return QCoreApplication::translate("Questions", "Partial panel");
+    case QuestionKind::PanelToView:
+        return QCoreApplication::translate("Questions", "Panel to view");
+    case QuestionKind::TwoInstrumentsToView:
+        return QCoreApplication::translate("Questions", "Two instruments to view");
     }
     return {};
 }
@@ -238,6 +347,10 @@ QString codeOf(QuestionKind kind)
         return QStringLiteral("seat-to-view");
     case QuestionKind::PartialPanel:
         return QStringLiteral("partial-panel");
+    case QuestionKind::PanelToView:
+        return QStringLiteral("panel-to-view");
+    case QuestionKind::TwoInstrumentsToView:
+        return QStringLiteral("two-instruments-to-view");
     }
     return {};
 }
@@ -246,6 +359,14 @@ std::optional<QuestionKind> questionKindFrom(QStringView code)
 {
     for (QuestionKind kind : questionKinds)
         if (code == codeOf(kind))
+            return kind;
+    return std::nullopt;
+}
+
+std::optional<QuestionKind> questionKindOfNumber(int number)
+{
+    for (QuestionKind kind : questionKinds)
+        if (int(kind) == number)
             return kind;
     return std::nullopt;
 }
@@ -363,6 +484,22 @@ AptitudeExam aptitudeExam(int items, int totalSeconds)
     return exam;
 }
 
+QList<ExamPart> AptitudeExam::partsInOrder() const
+{
+    return parts.isEmpty() ? QList<ExamPart>{ { kind, items } } : parts;
+}
+
+QuestionKind kindAt(const QList<ExamPart> &parts, int place, QuestionKind otherwise)
+{
+    int first = 0;
+    for (const ExamPart &part : parts) {
+        if (place < first + part.items)
+            return part.kind;
+        first += part.items;
+    }
+    return parts.isEmpty() ? otherwise : parts.constLast().kind;
+}
+
 QList<Question> poseExam(const AptitudeExam &exam, quint64 seed)
 {
     SplitMix64 draw(seed);
@@ -376,7 +513,8 @@ QList<Question> poseExam(const AptitudeExam &exam, quint64 seed)
             index = int(draw.below(attitudes::attitudeCount));
         } while (index == previous);
         previous = index;
-        items.append(poseQuestion(exam.kind, attitudes::attitudeAt(index), draw.next()));
+        items.append(poseQuestion(kindAt(exam.parts, i, exam.kind), attitudes::attitudeAt(index),
+                                  draw.next()));
     }
     return items;
 }

@@ -31,15 +31,32 @@ enum class QuestionKind : quint8 {
     SeatToView,
     // The panel's other five instruments, the attitude indicator covered; the nine answers.
     PartialPanel,
+    // The instrument-comprehension format: the six instruments of the panel; five outside
+    // views seen by an observer looking north. Number 9 is another kind's.
+    PanelToView = 10,
+    // Its first half: the attitude and heading indicators alone; five outside views.
+    TwoInstrumentsToView = 11,
 };
 // In the order of their numbers, which the history keeps: a new kind goes at the end.
-inline constexpr std::array<QuestionKind, 9> questionKinds{
-    QuestionKind::OutsideView,      QuestionKind::ReadInstrument, QuestionKind::InstrumentsToView,
-    QuestionKind::ViewToInstrument, QuestionKind::SeatView,       QuestionKind::SeatToInstrument,
-    QuestionKind::InstrumentToSeat, QuestionKind::SeatToView,     QuestionKind::PartialPanel
+inline constexpr std::array<QuestionKind, 11> questionKinds{
+    QuestionKind::OutsideView,
+    QuestionKind::ReadInstrument,
+    QuestionKind::InstrumentsToView,
+    QuestionKind::ViewToInstrument,
+    QuestionKind::SeatView,
+    QuestionKind::SeatToInstrument,
+    QuestionKind::InstrumentToSeat,
+    QuestionKind::SeatToView,
+    QuestionKind::PartialPanel,
+    QuestionKind::PanelToView,
+    QuestionKind::TwoInstrumentsToView,
 };
 
 inline constexpr int questionKindCount = int(questionKinds.size());
+// Kind numbers lie below this; a number below it is a kind only if questionKinds holds it.
+inline constexpr int kindNumbersBelow = int(QuestionKind::TwoInstrumentsToView) + 1;
+// The kind a number stands for in the history and on the path; empty for none.
+std::optional<QuestionKind> questionKindOfNumber(int number);
 
 bool offersChoices(QuestionKind kind);
 // The kinds whose pictures are seen from the pilot's seat.
@@ -48,14 +65,16 @@ bool fromTheSeat(QuestionKind kind);
 QString nameOf(QuestionKind kind);
 // The kind's code for the history and for files, never translated: "outside-view",
 // "read-instrument", "instruments-to-view", "view-to-instrument", "seat-view",
-// "seat-to-instrument", "instrument-to-seat", "seat-to-view", "partial-panel".
+// "seat-to-instrument", "instrument-to-seat", "seat-to-view", "partial-panel",
+// "panel-to-view", "two-instruments-to-view".
 QString codeOf(QuestionKind kind);
 std::optional<QuestionKind> questionKindFrom(QStringView code);
 
 inline constexpr int choiceCount = 4;
 // The spatial-apperception format offers five; room is kept for as many.
 inline constexpr int mostChoices = 5;
-// How many choices a kind offers: none, four, or five for seat to view.
+// How many choices a kind offers: none, four, or five for seat to view and the two kinds of
+// the instrument-comprehension format.
 int choiceCountOf(QuestionKind kind);
 
 // How a choice differs from the right one.
@@ -159,20 +178,47 @@ QString publishedRollReversal();
 // the wrong way round.
 QString rollReversalInWords(int reversals, int chances);
 
-// An aptitude-test exam: items of one kind against one clock for the whole exam, as the
-// pilot-aptitude tests set them (25 items of instruments to view in 5 minutes).
-struct AptitudeExam
+// A run of an exam's items of one kind.
+struct ExamPart
 {
     QuestionKind kind = QuestionKind::InstrumentsToView;
-    int items = 25;
+    int items = 0;
+
+    bool operator==(const ExamPart &) const = default;
+};
+
+// An aptitude-test exam: items against one clock for the whole exam, as the pilot-aptitude
+// tests set them (25 items of instruments to view in 5 minutes). Most are of one kind; an
+// exam in parts poses each part's items in turn, kind then the last part's kind.
+struct AptitudeExam
+{
+    QuestionKind kind = QuestionKind::InstrumentsToView; // of an exam in parts, its last part's
+    int items = 25; // in all
     int totalSeconds = 300;
+    // In order; empty for one part of kind. Their items add up to items.
+    QList<ExamPart> parts{};
 
     bool operator==(const AptitudeExam &) const = default;
     // The spatial-apperception format: 25 items of seat to view in 10 minutes.
     static AptitudeExam spatialApperception() { return { QuestionKind::SeatToView, 25, 600 }; }
+    // The instrument-comprehension format: 60 items in 18 minutes, the first 30 with the
+    // attitude and heading indicators alone, the last 30 with the six instruments.
+    static AptitudeExam instrumentComprehension()
+    {
+        return { QuestionKind::PanelToView,
+                 60,
+                 1080,
+                 { { QuestionKind::TwoInstrumentsToView, 30 },
+                   { QuestionKind::PanelToView, 30 } } };
+    }
     // The time an item has on average: 12 seconds for 25 items in 5 minutes.
     qint64 millisPerItem() const { return qint64(totalSeconds) * 1000 / items; }
+    // The parts in order, a one-part exam's as one.
+    QList<ExamPart> partsInOrder() const;
 };
+// The kind of the item at a place (from 0) in an exam of these parts; the last part's kind
+// beyond their end.
+QuestionKind kindAt(const QList<ExamPart> &parts, int place, QuestionKind otherwise);
 inline constexpr int examItemsAtLeast = 1;
 inline constexpr int examItemsAtMost = 200;
 inline constexpr int examSecondsAtLeast = 10;
@@ -181,7 +227,8 @@ inline constexpr int examSecondsAtMost = 3600;
 // The exam with its length and its time held within the bounds above.
 AptitudeExam aptitudeExam(int items = 25, int totalSeconds = 300);
 // The exam's items: attitudes drawn evenly from the nine, never the same twice in a row,
-// each posed as poseQuestion(exam.kind, attitude, seed) with the seed kept in the question.
+// each posed as poseQuestion(its part's kind, attitude, seed) with the seed kept in the
+// question.
 QList<Question> poseExam(const AptitudeExam &exam, quint64 seed);
 
 } // namespace trainer

@@ -4,10 +4,11 @@
 #include "Session.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 // The path has a set of levels for each kind of question.
-static_assert(trainer::kindCount == trainer::questionKindCount);
+static_assert(trainer::kindCount == trainer::kindNumbersBelow);
 
 namespace trainer {
 
@@ -47,6 +48,10 @@ Session::Session(const Options &options, Clock clock, Mastery *path, Clock wallC
         m_options.level = firstLevel;
         m_options.kind = 0;
     }
+    // Parts of kinds this trainer knows, each of some questions.
+    m_options.parts.removeIf([](const ExamPart &part) {
+        return part.items <= 0 || !questionKindOfNumber(int(part.kind));
+    });
     if (!m_path && m_options.order == Order::Adaptive) {
         m_ownPath = std::make_unique<Mastery>(MasteryRules{}, m_options.seed);
         m_path = m_ownPath.get();
@@ -99,7 +104,9 @@ std::optional<Question> Session::upcoming()
     const std::optional<int> attitude = drawUpcoming();
     if (!attitude)
         return std::nullopt;
-    return poseQuestion(m_options.questionKind(), attitudes::attitudeAt(*attitude),
+    // The question after the one on show, or the next one between questions.
+    const int place = int(m_answers.size()) + (m_current >= 0 ? 1 : 0);
+    return poseQuestion(kindFor(place), attitudes::attitudeAt(*attitude),
                         questionSeed(m_options.seed, m_posed));
 }
 
@@ -112,11 +119,17 @@ bool Session::next()
         return false;
     m_current = *attitude;
     m_previous = m_current;
-    m_question = poseQuestion(m_options.questionKind(), attitudes::attitudeAt(m_current),
+    m_question = poseQuestion(kindFor(int(m_answers.size())), attitudes::attitudeAt(m_current),
                               questionSeed(m_options.seed, m_posed++));
     m_shownAt = m_clock();
     m_pausedAt = -1;
     return true;
+}
+
+QuestionKind Session::kindFor(int place) const
+{
+    // A review asks again in the last part's kind: its questions come after the session's.
+    return m_options.kindAt(m_inReview ? std::numeric_limits<int>::max() : place);
 }
 
 qint64 Session::shownFor() const

@@ -39,7 +39,12 @@ struct Options
     int kind = 0; // a QuestionKind
     int secondsInAll = 0; // a time limit for the whole session, as aptitude tests set it; 0 none
     bool classicPictures = false; // the nine classic pictures from their files, not fresh scenes
+    // An exam in parts: each part's kind in turn for its number of questions (kind is then the
+    // last part's); empty for kind throughout.
+    QList<ExamPart> parts{};
     QuestionKind questionKind() const { return QuestionKind(kind); }
+    // The kind of the question at a place in the session, from 0.
+    QuestionKind kindAt(int place) const { return trainer::kindAt(parts, place, questionKind()); }
 };
 
 // Milliseconds from any fixed point; the window passes a steady clock, tests their own.
@@ -168,6 +173,7 @@ public:
 
 private:
     int drawNext();
+    QuestionKind kindFor(int place) const;
     std::optional<int> drawUpcoming();
     Answer record(std::optional<attitudes::Attitude> answered, qint64 millis,
                   std::optional<int> chosen = std::nullopt);

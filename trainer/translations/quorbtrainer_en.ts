@@ -240,6 +240,14 @@
         <source>Partial panel</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Panel to view</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Two instruments to view</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::AttitudeView</name>
@@ -444,6 +452,14 @@
     </message>
     <message>
         <source>A name cannot hold invisible characters, such as a zero-width space, a byte-order mark or a soft hyphen: they would make it another name that looks the same.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>part %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 hold %2 questions, not the length of %3</source>
         <translation></translation>
     </message>
 </context>
@@ -1222,6 +1238,55 @@
         <source>The six instruments with the attitude indicator covered: the student picks the pitch and the bank the other five show.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>&amp;Instrument-comprehension exam</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sets 60 questions in 18 minutes for the whole exam, the first 30 with two instruments and the last 30 with six; the level and the pass mark stay as they are.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>60 questions in 18 minutes, the attitude and heading indicators and then the six instruments against five outside views: the instrument-comprehension format, with our own pictures.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Instrument-comprehension exam</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The form is filled with the instrument-comprehension exam.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The six instruments: the student picks, among five outside views, the one that shows the aircraft&apos;s attitude and heading.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The attitude and heading indicators: the student picks, among five outside views, the one they show.</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>first %n of the kind “%1”</source>
+        <translation>
+            <numerusform>first %n of the kind “%1”</numerusform>
+            <numerusform>first %n of the kind “%1”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>then %n of the kind “%1”</source>
+        <translation>
+            <numerusform>then %n of the kind “%1”</numerusform>
+            <numerusform>then %n of the kind “%1”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) at level %1: %2.</source>
+        <translation>
+            <numerusform>%n question at level %1: %2.</numerusform>
+            <numerusform>%n questions at level %1: %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>trainer::MistakesDialog</name>
@@ -1278,6 +1343,10 @@
     </message>
     <message>
         <source>Choice %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The instruments as they were posed</source>
         <translation></translation>
     </message>
 </context>
@@ -1517,6 +1586,10 @@
     </message>
     <message>
         <source>&lt;b&gt;Two cues tell the attitude.&lt;/b&gt; The pitch: where the nose stands against the horizon, above it, on it or below it. The bank: the wings against the horizon, and which wing tip is the lower one, the red light on the left wing or the green on the right.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The instruments tell the attitude and the heading; the views show them from outside.&lt;/b&gt; The attitude indicator&apos;s horizon bar below the symbol when the nose is up, its pointer on the side of the bank; the heading indicator&apos;s card under its line; on the full panel the airspeed, vertical speed and turn indicators agree with them. The observer looks north.</source>
         <translation></translation>
     </message>
 </context>
@@ -1794,6 +1867,18 @@
     </message>
     <message>
         <source>The view from the seat</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Which view matches the attitude and heading indicators? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Which view matches the six instruments? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>It flies another heading too, %1.</source>
         <translation></translation>
     </message>
 </context>
@@ -2091,6 +2176,10 @@
     </message>
     <message>
         <source>Path&apos;s &amp;goal per answer:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Instrument-comprehension exam: 60 items in 18 minutes, two instruments and then six to outside views</source>
         <translation></translation>
     </message>
 </context>
@@ -2711,6 +2800,11 @@ Kept open, the trainer goes on trying and writes them as soon as it can. Closed 
     </message>
     <message>
         <source>The result to hand in:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>”, then “</source>
+        <comment>between the kinds of an exam&apos;s parts</comment>
         <translation></translation>
     </message>
 </context>

@@ -240,6 +240,14 @@
         <source>Partial panel</source>
         <translation>Tableau de bord partiel</translation>
     </message>
+    <message>
+        <source>Panel to view</source>
+        <translation>Du tableau de bord à la vue</translation>
+    </message>
+    <message>
+        <source>Two instruments to view</source>
+        <translation>De deux instruments à la vue</translation>
+    </message>
 </context>
 <context>
     <name>trainer::AttitudeView</name>
@@ -445,6 +453,14 @@
     <message>
         <source>A name cannot hold invisible characters, such as a zero-width space, a byte-order mark or a soft hyphen: they would make it another name that looks the same.</source>
         <translation>Un nom ne peut pas contenir de caractères invisibles, comme une espace sans chasse, une marque d&apos;ordre des octets ou un trait d&apos;union conditionnel : ils en feraient un autre nom d&apos;apparence identique.</translation>
+    </message>
+    <message>
+        <source>part %1</source>
+        <translation>la partie %1</translation>
+    </message>
+    <message>
+        <source>%1 hold %2 questions, not the length of %3</source>
+        <translation>%1 comptent %2 questions, et non la longueur de %3</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1238,55 @@
         <source>The six instruments with the attitude indicator covered: the student picks the pitch and the bank the other five show.</source>
         <translation>Les six instruments, l&apos;horizon artificiel masqué : l&apos;élève choisit l&apos;assiette et l&apos;inclinaison que montrent les cinq autres.</translation>
     </message>
+    <message>
+        <source>&amp;Instrument-comprehension exam</source>
+        <translation>Examen de &amp;compréhension des instruments</translation>
+    </message>
+    <message>
+        <source>Sets 60 questions in 18 minutes for the whole exam, the first 30 with two instruments and the last 30 with six; the level and the pass mark stay as they are.</source>
+        <translation>Fixe 60 questions en 18 minutes pour tout l&apos;examen, les 30 premières avec deux instruments et les 30 dernières avec six ; le niveau et le seuil de réussite restent tels quels.</translation>
+    </message>
+    <message>
+        <source>60 questions in 18 minutes, the attitude and heading indicators and then the six instruments against five outside views: the instrument-comprehension format, with our own pictures.</source>
+        <translation>60 questions en 18 minutes, l&apos;indicateur d&apos;assiette et le conservateur de cap, puis les six instruments, face à cinq vues extérieures : le format de compréhension des instruments, avec nos propres images.</translation>
+    </message>
+    <message>
+        <source>Instrument-comprehension exam</source>
+        <translation>Examen de compréhension des instruments</translation>
+    </message>
+    <message>
+        <source>The form is filled with the instrument-comprehension exam.</source>
+        <translation>Le formulaire est rempli avec l&apos;examen de compréhension des instruments.</translation>
+    </message>
+    <message>
+        <source>The six instruments: the student picks, among five outside views, the one that shows the aircraft&apos;s attitude and heading.</source>
+        <translation>Les six instruments : l&apos;élève choisit, parmi cinq vues extérieures, celle qui montre l&apos;assiette et le cap de l&apos;avion.</translation>
+    </message>
+    <message>
+        <source>The attitude and heading indicators: the student picks, among five outside views, the one they show.</source>
+        <translation>L&apos;indicateur d&apos;assiette et le conservateur de cap : l&apos;élève choisit, parmi cinq vues extérieures, celle qu&apos;ils indiquent.</translation>
+    </message>
+    <message numerus="yes">
+        <source>first %n of the kind “%1”</source>
+        <translation>
+            <numerusform>d&apos;abord %n du type « %1 »</numerusform>
+            <numerusform>d&apos;abord %n du type « %1 »</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>then %n of the kind “%1”</source>
+        <translation>
+            <numerusform>puis %n du type « %1 »</numerusform>
+            <numerusform>puis %n du type « %1 »</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) at level %1: %2.</source>
+        <translation>
+            <numerusform>%n question au niveau %1 : %2.</numerusform>
+            <numerusform>%n questions au niveau %1 : %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>trainer::MistakesDialog</name>
@@ -1279,6 +1344,10 @@
     <message>
         <source>Choice %1</source>
         <translation>Choix %1</translation>
+    </message>
+    <message>
+        <source>The instruments as they were posed</source>
+        <translation>Les instruments tels qu&apos;ils étaient</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1587,10 @@
     <message>
         <source>&lt;b&gt;Two cues tell the attitude.&lt;/b&gt; The pitch: where the nose stands against the horizon, above it, on it or below it. The bank: the wings against the horizon, and which wing tip is the lower one, the red light on the left wing or the green on the right.</source>
         <translation>&lt;b&gt;Deux indices donnent l&apos;attitude.&lt;/b&gt; Le tangage : la position du nez par rapport à l&apos;horizon, au-dessus, dessus ou en dessous. L&apos;inclinaison : les ailes par rapport à l&apos;horizon, et le bout d&apos;aile le plus bas, celui du feu rouge à gauche ou celui du feu vert à droite.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The instruments tell the attitude and the heading; the views show them from outside.&lt;/b&gt; The attitude indicator&apos;s horizon bar below the symbol when the nose is up, its pointer on the side of the bank; the heading indicator&apos;s card under its line; on the full panel the airspeed, vertical speed and turn indicators agree with them. The observer looks north.</source>
+        <translation>&lt;b&gt;Les instruments disent l&apos;assiette et le cap ; les vues les montrent de l&apos;extérieur.&lt;/b&gt; La barre d&apos;horizon de l&apos;indicateur d&apos;assiette sous la maquette quand le nez est haut, son index du côté de l&apos;inclinaison ; la rose du conservateur de cap sous son repère ; sur le tableau complet, l&apos;anémomètre, le variomètre et l&apos;indicateur de virage s&apos;accordent avec eux. L&apos;observateur regarde vers le nord.</translation>
     </message>
 </context>
 <context>
@@ -1795,6 +1868,18 @@
     <message>
         <source>The view from the seat</source>
         <translation>La vue depuis le siège</translation>
+    </message>
+    <message>
+        <source>Which view matches the attitude and heading indicators? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation>Quelle vue correspond à l&apos;indicateur d&apos;assiette et au conservateur de cap ? Vues par un observateur tourné vers le nord. Touches 1 à 5, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Which view matches the six instruments? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation>Quelle vue correspond aux six instruments ? Vues par un observateur tourné vers le nord. Touches 1 à 5, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>It flies another heading too, %1.</source>
+        <translation>Elle vole aussi à un autre cap, %1.</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2177,10 @@
     <message>
         <source>Path&apos;s &amp;goal per answer:</source>
         <translation>Ob&amp;jectif par réponse sur le parcours :</translation>
+    </message>
+    <message>
+        <source>Instrument-comprehension exam: 60 items in 18 minutes, two instruments and then six to outside views</source>
+        <translation>Examen de compréhension des instruments : 60 questions en 18 minutes, deux instruments puis six face à des vues extérieures</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2801,11 @@ Gardé ouvert, l&apos;entraîneur continue d&apos;essayer et les enregistre dès
     <message>
         <source>The result to hand in:</source>
         <translation>Le résultat à remettre :</translation>
+    </message>
+    <message>
+        <source>”, then “</source>
+        <comment>between the kinds of an exam&apos;s parts</comment>
+        <translation> », puis « </translation>
     </message>
 </context>
 <context>

@@ -247,15 +247,31 @@ QWidget *InstructorPage::buildReadyMade()
                                       "spatial-apperception format, with our own pictures."));
     spatialText->setWordWrap(true);
     spatialText->setForegroundRole(QPalette::PlaceholderText);
+    // The instrument-comprehension format, as the published tests set it, with our own pictures.
+    auto *comprehension = new QPushButton(tr("&Instrument-comprehension exam"));
+    comprehension->setObjectName("instructorComprehensionExam");
+    comprehension->setToolTip(tr("Sets 60 questions in 18 minutes for the whole exam, the first "
+                                 "30 with two instruments and the last 30 with six; the level "
+                                 "and the pass mark stay as they are."));
+    comprehension->setAccessibleDescription(comprehension->toolTip());
+    auto *comprehensionText =
+            new QLabel(tr("60 questions in 18 minutes, the attitude and heading indicators and "
+                          "then the six instruments against five outside views: the "
+                          "instrument-comprehension format, with our own pictures."));
+    comprehensionText->setWordWrap(true);
+    comprehensionText->setForegroundRole(QPalette::PlaceholderText);
     auto *ready = new QGroupBox(tr("Ready-made"));
     auto *readyLayout = new QGridLayout(ready);
     readyLayout->addWidget(aptitude, 0, 0, Qt::AlignTop);
     readyLayout->addWidget(aptitudeText, 0, 1);
     readyLayout->addWidget(spatial, 1, 0, Qt::AlignTop);
     readyLayout->addWidget(spatialText, 1, 1);
+    readyLayout->addWidget(comprehension, 2, 0, Qt::AlignTop);
+    readyLayout->addWidget(comprehensionText, 2, 1);
     readyLayout->setColumnStretch(1, 1);
     connect(aptitude, &QPushButton::clicked, this, &InstructorPage::fillAptitudeExam);
     connect(spatial, &QPushButton::clicked, this, &InstructorPage::fillSpatialExam);
+    connect(comprehension, &QPushButton::clicked, this, &InstructorPage::fillComprehensionExam);
     return ready;
 }
 
@@ -364,6 +380,31 @@ void InstructorPage::fillSpatialExam()
                                + m_summary->text());
 }
 
+void InstructorPage::fillComprehensionExam()
+{
+    const AptitudeExam exam = AptitudeExam::instrumentComprehension();
+    m_title->setText(tr("Instrument-comprehension exam"));
+    m_titleProblem->hide();
+    m_kind->setCurrentIndex(m_kind->findData(int(exam.kind)));
+    m_length->setValue(exam.items);
+    m_examMinutes = exam.totalSeconds / 60;
+    m_parts = exam;
+    m_limitScope->setCurrentIndex(WholeExam);
+    limitScopeChanged();
+    platform::announce(m_summary,
+                       tr("The form is filled with the instrument-comprehension exam.") + u' '
+                               + m_summary->text());
+}
+
+QList<ExamPart> InstructorPage::partsInForm() const
+{
+    // The parts hold while the kind and the length are the exam's.
+    if (m_parts && m_kind->currentData().toInt() == int(m_parts->kind)
+        && m_length->value() == m_parts->items)
+        return m_parts->parts;
+    return {};
+}
+
 void InstructorPage::describe()
 {
     switch (QuestionKind(m_kind->currentData().toInt())) {
@@ -404,6 +445,14 @@ void InstructorPage::describe()
         m_kindText->setText(tr("The six instruments with the attitude indicator covered: the "
                                "student picks the pitch and the bank the other five show."));
         break;
+    case QuestionKind::PanelToView:
+        m_kindText->setText(tr("The six instruments: the student picks, among five outside "
+                               "views, the one that shows the aircraft's attitude and heading."));
+        break;
+    case QuestionKind::TwoInstrumentsToView:
+        m_kindText->setText(tr("The attitude and heading indicators: the student picks, among "
+                               "five outside views, the one they show."));
+        break;
     }
     const int length = m_length->value();
     QStringList lines;
@@ -413,9 +462,22 @@ void InstructorPage::describe()
         lines << tr("“%1”, set by %2.").arg(title, instructor);
     else if (!title.isEmpty())
         lines << tr("“%1”.").arg(title);
-    lines << tr("%n question(s) of the kind “%1”, level %2.", nullptr, length)
-                     .arg(m_kind->currentText())
-                     .arg(m_level->currentData().toInt());
+    const QList<ExamPart> parts = partsInForm();
+    if (parts.isEmpty()) {
+        lines << tr("%n question(s) of the kind “%1”, level %2.", nullptr, length)
+                         .arg(m_kind->currentText())
+                         .arg(m_level->currentData().toInt());
+    } else {
+        // In their order: "first 30 of the kind …, then 30 of the kind …".
+        QStringList each;
+        for (const ExamPart &part : parts)
+            each << (each.isEmpty() ? tr("first %n of the kind “%1”", nullptr, part.items)
+                                    : tr("then %n of the kind “%1”", nullptr, part.items))
+                            .arg(nameOf(part.kind));
+        lines << tr("%n question(s) at level %1: %2.", nullptr, length)
+                         .arg(m_level->currentData().toInt())
+                         .arg(each.join(QStringLiteral(", ")));
+    }
     switch (m_limitScope->currentIndex()) {
     case NoLimit:
         lines << tr("No time limit.");
@@ -510,6 +572,7 @@ std::optional<Assignment> InstructorPage::assignment()
     set.kind = QuestionKind(m_kind->currentData().toInt());
     set.level = m_level->currentData().toInt();
     set.length = m_length->value();
+    set.parts = partsInForm();
     switch (m_limitScope->currentIndex()) {
     case NoLimit:
         set.timeLimitSeconds = 0;

@@ -37,6 +37,9 @@ public:
     // The same with the spatial-apperception format: 25 questions of seat to view in 10
     // minutes.
     void fillSpatialExam();
+    // The same with the instrument-comprehension format: 60 questions in 18 minutes, the first
+    // 30 of two instruments to view, the last 30 of panel to view.
+    void fillComprehensionExam();
     // Asks where, writes the assignment and says where it went.
     void save();
     void focusFirstField();
@@ -53,6 +56,8 @@ private:
     QLayout *buildButtons();
     void limitScopeChanged();
     void describe();
+    // The exam's parts, while the form still holds its kind and its length; else none.
+    QList<ExamPart> partsInForm() const;
     std::optional<QString> checkedTitle();
     std::optional<QString> checkedInstructor();
     void showProblem(QLabel *problem, QWidget *field, const QString &message);
@@ -76,6 +81,8 @@ private:
     // The limit of each scope, kept while the other is chosen.
     int m_secondsPerQuestion = 0;
     int m_examMinutes = 0;
+    // The exam in parts last filled in.
+    std::optional<AptitudeExam> m_parts;
 };
 
 } // namespace trainer

@@ -4,6 +4,7 @@
 #include "PastQuestionView.h"
 #include "AttitudeView.h"
 #include "InstrumentView.h"
+#include "PanelView.h"
 #include "QuestionMaker.h"
 #include "TImage.h"
 
@@ -20,13 +21,16 @@ constexpr QSize choiceSize(120, 113);
 
 // What a kind gives the student to match: an outside picture, the view from the seat, or
 // instruments.
-enum class Given { Instruments, AttitudeIndicator, Picture, Seat };
+enum class Given { Instruments, AttitudeIndicator, Panel, Picture, Seat };
 
 Given givenOf(QuestionKind kind)
 {
     switch (kind) {
     case QuestionKind::InstrumentsToView:
+    case QuestionKind::TwoInstrumentsToView:
         return Given::Instruments;
+    case QuestionKind::PanelToView:
+        return Given::Panel;
     case QuestionKind::InstrumentToSeat:
         return Given::AttitudeIndicator;
     case QuestionKind::SeatToInstrument:
@@ -84,6 +88,16 @@ PastQuestionView::PastQuestionView(const PastQuestion &past, QWidget *parent) : 
             heading->setFixedSize(givenSize.height(), givenSize.height());
             given->addWidget(heading);
         }
+        break;
+    }
+    case Given::Panel: {
+        // The six as they were posed, flying the question's heading.
+        auto *panel = new instruments::PanelView;
+        panel->setObjectName("pastPanel");
+        panel->setFlightState(shown.panel);
+        panel->setFixedSize(360, 240);
+        panel->setAccessibleName(tr("The instruments as they were posed"));
+        given->addWidget(panel);
         break;
     }
     case Given::Picture:

@@ -9,6 +9,8 @@
 #include "Scenes.h"
 #include "Wording.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -108,6 +110,8 @@ QString levelDescription(QuestionKind kind, int number)
                 .arg(range(level.pitch), range(level.bank));
     case QuestionKind::InstrumentsToView:
     case QuestionKind::ViewToInstrument:
+    case QuestionKind::PanelToView:
+    case QuestionKind::TwoInstrumentsToView:
         views = level.varied ? PathPage::tr("seen from the ground, aircraft and skies varied")
                              : PathPage::tr("seen from the ground, looking north");
         break;
@@ -298,7 +302,9 @@ QLayout *PathPage::buildButtons()
 
 int PathPage::kind() const
 {
-    return std::max(0, m_kinds->currentIndex());
+    // The tabs are in the kinds' order; their numbers can leave one out.
+    const int tab = std::clamp(m_kinds->currentIndex(), 0, questionKindCount - 1);
+    return int(questionKinds[size_t(tab)]);
 }
 
 void PathPage::focusContinue()
@@ -363,6 +369,13 @@ QString PathPage::introFor(QuestionKind kind, qint64 goalMillis)
                   "indicator, climbing and slower than the 100 knots of level flight when the "
                   "nose is up. The bank: the turn coordinator's aircraft, banked the way the "
                   "turn goes.")
+                + u' ' + learnt;
+    if (kind == QuestionKind::PanelToView || kind == QuestionKind::TwoInstrumentsToView)
+        return tr("<b>The instruments tell the attitude and the heading; the views show them "
+                  "from outside.</b> The attitude indicator's horizon bar below the symbol when "
+                  "the nose is up, its pointer on the side of the bank; the heading indicator's "
+                  "card under its line; on the full panel the airspeed, vertical speed and turn "
+                  "indicators agree with them. The observer looks north.")
                 + u' ' + learnt;
     return tr("<b>Two cues tell the attitude.</b> The pitch: where the nose stands "
               "against the horizon, above it, on it or below it. The bank: the "

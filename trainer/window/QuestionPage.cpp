@@ -210,10 +210,21 @@ void QuestionPage::buildChoiceStage()
     m_given->setObjectName("givenView");
     m_given->picture()->image()->setObjectName("givenPicture");
     m_given->picture()->image()->setAccessibleName(tr("The outside view"));
+    // Panel to view: the six instruments in place of the two.
+    m_givenPanel = new instruments::PanelView;
+    m_givenPanel->setObjectName("givenPanel");
+    // Names apart from the partial panel's: "givenPanelAttitude" ...
+    for (instruments::InstrumentView::Instrument instrument : instruments::PanelView::order) {
+        QWidget *view = m_givenPanel->view(instrument);
+        view->setObjectName(QStringLiteral("given") + view->objectName().at(0).toUpper()
+                            + view->objectName().mid(1));
+    }
+    m_givenPanel->hide();
     auto *given = new QHBoxLayout;
     given->addStretch();
     given->addWidget(m_givenAttitude, 2);
     given->addWidget(m_givenHeading, 2);
+    given->addWidget(m_givenPanel, 4);
     given->addWidget(m_given, 3);
     given->addStretch();
     m_choicePrompt = new QLabel;
@@ -429,9 +440,12 @@ void QuestionPage::prepareFor(QuestionKind kind)
         button->setEnabled(used);
         m_choiceKeys[place]->setEnabled(choices && place < offered);
     }
-    m_givenAttitude->setVisible(choices && !given);
+    const bool givenPanel = kind == QuestionKind::PanelToView;
+    m_givenAttitude->setVisible(choices && !given && !givenPanel);
     // The views from the seat fly with the aircraft: no heading tells them apart.
-    m_givenHeading->setVisible(choices && !given && kind != QuestionKind::InstrumentToSeat);
+    m_givenHeading->setVisible(choices && !given && !givenPanel
+                               && kind != QuestionKind::InstrumentToSeat);
+    m_givenPanel->setVisible(givenPanel);
     m_given->setVisible(given);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
@@ -471,6 +485,8 @@ void QuestionPage::resetFeedback()
     m_asked->markCues(false, false);
     m_asked->hideInset();
     m_panel->clearMarks();
+    m_givenPanel->clearMarks();
+    m_givenHeading->setReadingMarked(false);
     for (AttitudeView *view : m_choices) {
         view->markCues(false, false);
         view->setFrame(AttitudeView::Frame::None);
@@ -507,6 +523,24 @@ void QuestionPage::showQuestion(const QString &progress, const QString &score, b
         m_choicePrompt->setText(tr("Which view matches the instruments? Seen by an observer "
                                    "looking north. Keys 1 to 4, then Enter."));
         for (int place = 0; place < choiceCount; ++place)
+            m_choices[size_t(place)]->showPicture(shown.choicePictures[size_t(place)],
+                                                  shown.choiceCues[size_t(place)]);
+        break;
+    case QuestionKind::TwoInstrumentsToView:
+        m_givenAttitude->setAttitude(shown.instrument.pitchDegrees, shown.instrument.bankDegrees);
+        m_givenAttitude->setMarks({});
+        m_givenHeading->setHeading(shown.instrument.headingDegrees);
+        m_choicePrompt->setText(tr("Which view matches the attitude and heading indicators? Seen "
+                                   "by an observer looking north. Keys 1 to 5, then Enter."));
+        for (int place = 0; place < mostChoices; ++place)
+            m_choices[size_t(place)]->showPicture(shown.choicePictures[size_t(place)],
+                                                  shown.choiceCues[size_t(place)]);
+        break;
+    case QuestionKind::PanelToView:
+        m_givenPanel->setFlightState(shown.panel);
+        m_choicePrompt->setText(tr("Which view matches the six instruments? Seen by an observer "
+                                   "looking north. Keys 1 to 5, then Enter."));
+        for (int place = 0; place < mostChoices; ++place)
             m_choices[size_t(place)]->showPicture(shown.choicePictures[size_t(place)],
                                                   shown.choiceCues[size_t(place)]);
         break;
@@ -733,6 +767,12 @@ QString QuestionPage::choiceVerdictOf(const Answer &answer) const
                               .arg(name, attitudes::describe(choice.attitude));
             break;
         }
+        // Five views can differ in attitude and heading at once: both are said.
+        if (choice.headingOffsetDegrees % 360 != 0
+            && choice.difference != Difference::TurnedHeading)
+            verdict += u' '
+                    + tr("It flies another heading too, %1.")
+                              .arg(compassWord(m_shown.choiceAngles[size_t(taken)].headingDegrees));
         verdict += u' ' + tr("%1 is the one.").arg(choiceName(kind, right));
     }
     return verdict;
@@ -775,6 +815,13 @@ QuestionPage::Said QuestionPage::showChoiceFeedback(const Answer &answer)
     m_choices[size_t(right)]->markCues(pitchMissed, bankMissed);
     m_givenAttitude->setMarks({ pitchMissed, bankMissed });
     m_given->markCues(pitchMissed, bankMissed);
+    // A view at another heading taken: the heading indicator's reading decides it too.
+    const bool headingMissed = answer.chosen && !answer.right()
+            && m_shown.question.choices[*answer.chosen].headingOffsetDegrees % 360 != 0;
+    m_givenHeading->setReadingMarked(headingMissed);
+    if (kind == QuestionKind::PanelToView)
+        said.cues << showPanelViewFeedback(pitchMissed || answer.timedOut(),
+                                           bankMissed || answer.timedOut(), headingMissed);
     return said;
 }
 
@@ -835,6 +882,21 @@ QStringList QuestionPage::showPanelFeedback(bool pitchMissed, bool bankMissed)
     m_panel->setMarked(Instrument::Airspeed, pitchMissed);
     m_panel->setMarked(Instrument::VerticalSpeed, pitchMissed);
     m_panel->setMarked(Instrument::TurnCoordinator, bankMissed);
+    return panelCueLinesOf(m_shown, pitchMissed, bankMissed);
+}
+
+// The six after a wrong view: the attitude indicator's cues and the readings that support
+// them marked, pitch on the airspeed and vertical speed indicators, bank on the turn
+// coordinator, the heading on the heading indicator; the supporting readings in their numbers.
+QStringList QuestionPage::showPanelViewFeedback(bool pitchMissed, bool bankMissed,
+                                                bool headingMissed)
+{
+    using Instrument = instruments::InstrumentView::Instrument;
+    m_givenPanel->view(Instrument::Attitude)->setMarks({ pitchMissed, bankMissed });
+    m_givenPanel->setMarked(Instrument::Airspeed, pitchMissed);
+    m_givenPanel->setMarked(Instrument::VerticalSpeed, pitchMissed);
+    m_givenPanel->setMarked(Instrument::TurnCoordinator, bankMissed);
+    m_givenPanel->setMarked(Instrument::Heading, headingMissed);
     return panelCueLinesOf(m_shown, pitchMissed, bankMissed);
 }
 

@@ -91,6 +91,7 @@ private:
     Said showChoiceFeedback(const Answer &answer);
     Said showNineFeedback(const Answer &answer);
     QStringList showPanelFeedback(bool pitchMissed, bool bankMissed);
+    QStringList showPanelViewFeedback(bool pitchMissed, bool bankMissed, bool headingMissed);
     void showContrast(const Answer &answer, bool pitchMissed, bool bankMissed);
     // The cues of the answer, shown in their panel; none hides it.
     void showCues(const QStringList &cues);
@@ -127,6 +128,7 @@ private:
     AttitudeView *m_given = nullptr;
     instruments::InstrumentView *m_givenAttitude = nullptr;
     instruments::InstrumentView *m_givenHeading = nullptr;
+    instruments::PanelView *m_givenPanel = nullptr;
     std::array<AttitudeView *, mostChoices> m_choices{};
     QButtonGroup *m_choiceGroup = nullptr;
     QHBoxLayout *m_choiceRow = nullptr;

@@ -46,7 +46,7 @@ const QString examItemsKey = QStringLiteral("options/examItems");
 const QString examMinutesKey = QStringLiteral("options/examMinutes");
 
 // The modes offered, in the combo's order.
-enum ModeChoice { PracticeChoice, ExamChoice, AptitudeChoice, SpatialChoice };
+enum ModeChoice { PracticeChoice, ExamChoice, AptitudeChoice, SpatialChoice, ComprehensionChoice };
 enum PictureChoice { FreshScenes, ClassicPictures };
 
 } // namespace
@@ -96,6 +96,8 @@ void StartPage::addWhatRows(QFormLayout *form)
     m_mode->addItem(tr("Aptitude-test exam: instruments to view against the clock"));
     m_mode->addItem(tr("Spatial-apperception exam: 25 views from the seat to outside views in "
                        "10 minutes"));
+    m_mode->addItem(tr("Instrument-comprehension exam: 60 items in 18 minutes, two instruments "
+                       "and then six to outside views"));
     form->addRow(tr("&Mode:"), m_mode);
 
     m_kind = new QComboBox;
@@ -271,16 +273,21 @@ void StartPage::restoreSettings()
 void StartPage::examOnly()
 {
     const bool aptitude = m_mode->currentIndex() == AptitudeChoice;
-    const bool spatial = m_mode->currentIndex() == SpatialChoice;
+    // The spatial-apperception and instrument-comprehension formats keep their own kinds,
+    // lengths and clocks.
+    const bool spatial = m_mode->currentIndex() == SpatialChoice
+            || m_mode->currentIndex() == ComprehensionChoice;
     const bool exam = m_mode->currentIndex() == ExamChoice;
     const bool classic = m_pictures->currentIndex() == ClassicPictures;
     m_timeLimitOn->setEnabled(exam);
     m_timeLimit->setEnabled(exam && m_timeLimitOn->isChecked());
     m_examRow->setEnabled(aptitude);
     m_length->setEnabled(!aptitude && !spatial);
-    // The spatial-apperception format keeps its own length and clock.
     if (spatial) {
-        m_kind->setCurrentIndex(m_kind->findData(int(QuestionKind::SeatToView)));
+        const AptitudeExam format = m_mode->currentIndex() == SpatialChoice
+                ? AptitudeExam::spatialApperception()
+                : AptitudeExam::instrumentComprehension();
+        m_kind->setCurrentIndex(m_kind->findData(int(format.kind)));
         m_pictures->setCurrentIndex(FreshScenes);
     }
     // The aptitude test poses instruments to view; the classic pictures are outside views.
@@ -332,13 +339,15 @@ Options StartPage::options() const
     options.kind = m_kind->currentData().toInt();
     options.level = m_level->value();
     options.classicPictures = m_pictures->currentIndex() == ClassicPictures;
-    if (mode == AptitudeChoice || mode == SpatialChoice) {
-        const AptitudeExam exam = mode == SpatialChoice
-                ? AptitudeExam::spatialApperception()
+    if (mode == AptitudeChoice || mode == SpatialChoice || mode == ComprehensionChoice) {
+        const AptitudeExam exam = mode == SpatialChoice ? AptitudeExam::spatialApperception()
+                : mode == ComprehensionChoice
+                ? AptitudeExam::instrumentComprehension()
                 : aptitudeExam(m_examItems->value(), m_examMinutes->value() * 60);
         options.kind = int(exam.kind);
         options.length = exam.items;
         options.secondsInAll = exam.totalSeconds;
+        options.parts = exam.parts;
     }
     // Seeds stay within what the replay field takes.
     options.seed = m_seed->text().isEmpty()

@@ -235,12 +235,19 @@ void TrainerWindow::startAssignment(const Assignment &assignment)
                 "on the first page, then open the assignment again."));
         return;
     }
+    // An exam in parts names its kinds in their order.
+    QStringList kinds;
+    for (const ExamPart &part : assignment.parts)
+        kinds << nameOf(part.kind);
+    const QString kind = kinds.isEmpty()
+            ? nameOf(assignment.kind)
+            : kinds.join(tr("”, then “", "between the kinds of an exam's parts"));
     if (QMessageBox::question(
                 this, windowTitle(),
                 tr("%1, set by %2: %n question(s) of the kind “%3”, level %4, %5; passed with "
                    "%6% right. Start it now, as %7?",
                    nullptr, assignment.length)
-                        .arg(assignment.title, assignment.instructor, nameOf(assignment.kind))
+                        .arg(assignment.title, assignment.instructor, kind)
                         .arg(assignment.level)
                         .arg(limit)
                         .arg(assignment.passPercent)
@@ -250,7 +257,7 @@ void TrainerWindow::startAssignment(const Assignment &assignment)
     m_controller->beginAssignment(assignment, m_startPage->recording());
     m_pages->setCurrentWidget(m_questionPage);
     // Laid out now, so that the first picture is drawn at the size it is shown.
-    m_questionPage->prepareFor(m_controller->session()->options().questionKind());
+    m_questionPage->prepareFor(m_controller->session()->options().kindAt(0));
     m_controller->next();
 }
 
@@ -403,7 +410,7 @@ void TrainerWindow::continuePath(int level, int kind)
 {
     m_controller->continuePath(level, kind, m_startPage->recording());
     m_pages->setCurrentWidget(m_questionPage);
-    m_questionPage->prepareFor(m_controller->session()->options().questionKind());
+    m_questionPage->prepareFor(m_controller->session()->options().kindAt(0));
     m_controller->next();
 }
 
@@ -412,7 +419,7 @@ void TrainerWindow::begin(const Options &options, bool onPath)
     m_controller->begin(options, onPath, m_startPage->recording());
     m_pages->setCurrentWidget(m_questionPage);
     // Laid out now, so that the first picture is drawn at the size it is shown.
-    m_questionPage->prepareFor(m_controller->session()->options().questionKind());
+    m_questionPage->prepareFor(m_controller->session()->options().kindAt(0));
     m_controller->next();
 }
 
