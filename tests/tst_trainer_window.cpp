@@ -857,6 +857,8 @@ void tst_TrainerWindow::kindsOfQuestion_data()
     QTest::addRow("seat to view, the spatial-apperception format")
             << int(QuestionKind::SeatToView) << "trainer-seat-to-view";
     QTest::addRow("partial panel") << int(QuestionKind::PartialPanel) << "trainer-partial-panel";
+    QTest::addRow("the instrument that disagrees")
+            << int(QuestionKind::OddInstrument) << "trainer-odd-instrument";
 }
 
 void tst_TrainerWindow::kindsOfQuestion()
@@ -906,6 +908,58 @@ void tst_TrainerWindow::kindsOfQuestion()
         QVERIFY(view->insetInstrument()->isVisible());
         QVERIFY(child<QWidget>("contrastPicture")->isVisible());
         QVERIFY(text("contrastCaption").startsWith("Seen from outside"));
+    } else if (kind == int(QuestionKind::OddInstrument)) {
+        // The six instruments uncovered, one failed; picked by the keys 1 to 6, in the
+        // panel's order, and by a click on the instrument itself.
+        auto *panel = child<instruments::PanelView>("panel");
+        QVERIFY(panel->isVisible());
+        QVERIFY(!child<QWidget>("pitch0")->isVisible());
+        QVERIFY(!child<QWidget>("choice0")->isVisible());
+        QCOMPARE(panel->flightState(), shown.panel);
+        QVERIFY(!child<instruments::InstrumentView>("panelAttitude")->covered());
+        QVERIFY(text("keysHelp").startsWith("Keys: 1 to 6 pick an instrument"));
+        const int failed = shown.question.rightChoice;
+        QCOMPARE(instruments::oddOneOut(shown.panel), instruments::PanelInstrument(failed));
+        const auto viewAt = [](int place) {
+            return QStringLiteral("panel%1").arg(QStringList{ "Airspeed", "Attitude", "Altimeter",
+                                                              "TurnCoordinator", "Heading",
+                                                              "VerticalSpeed" }[place]);
+        };
+        // By keys: the altimeter, which none of the three faults leaves disagreeing, is a
+        // wrong pick.
+        const int wrong = int(instruments::PanelInstrument::Altimeter);
+        m_now += 3000;
+        QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_1 + wrong));
+        QVERIFY(child<QRadioButton>(qPrintable(QStringLiteral("pick%1").arg(wrong)))->isChecked());
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        const Answer taken = m_window->session()->summary().answers.back();
+        QCOMPARE(taken.chosen, std::optional<int>(wrong));
+        QVERIFY(!taken.right() && !taken.timedOut() && !taken.answered);
+        QVERIFY2(text("pickVerdict").startsWith("✗ The altimeter agrees with the others"),
+                 qPrintable(text("pickVerdict")));
+        QVERIFY2(text("cues").contains("has failed."), qPrintable(text("cues")));
+        // The failed instrument's reading is marked, the altimeter's not.
+        auto *failedView = child<instruments::InstrumentView>(qPrintable(viewAt(failed)));
+        if (failed == int(instruments::PanelInstrument::Attitude))
+            QCOMPARE(failedView->marks(), (instruments::Marks{ true, true }));
+        else
+            QVERIFY(failedView->readingMarked());
+        QVERIFY(!child<instruments::InstrumentView>("panelAltimeter")->readingMarked());
+        QCOMPARE(text("answerTime"), "Answered in 3.0 s, within 3.0 s.");
+        saveShot(shot);
+        // By the mouse, on the failed instrument of the next question.
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        const int next = m_window->shown().question.rightChoice;
+        QVERIFY(!child<instruments::InstrumentView>("panelAltimeter")->readingMarked());
+        m_now += 1000;
+        QTest::mouseClick(child<instruments::InstrumentView>(qPrintable(viewAt(next))),
+                          Qt::LeftButton);
+        QVERIFY(child<QRadioButton>(qPrintable(QStringLiteral("pick%1").arg(next)))->isChecked());
+        QTest::mouseClick(child<QPushButton>("finalAnswer"), Qt::LeftButton);
+        QVERIFY(m_window->session()->summary().answers.back().right());
+        QVERIFY2(text("pickVerdict").startsWith("✓ Right:"), qPrintable(text("pickVerdict")));
+        QCOMPARE(text("score"), "1 of 2 right");
+        return;
     } else if (kind == int(QuestionKind::PartialPanel)) {
         // The six instruments, the attitude indicator covered, all showing one flight state;
         // answered with the nine answers, here by the mouse.
@@ -1165,6 +1219,9 @@ void tst_TrainerWindow::pathIntroducesTheCuesOfTheKind_data()
     QTest::addRow("instrument to seat") << int(QuestionKind::InstrumentToSeat) << seat;
     QTest::addRow("seat to view") << int(QuestionKind::SeatToView) << seat;
     QTest::addRow("partial panel") << int(QuestionKind::PartialPanel) << panel;
+    QTest::addRow("the instrument that disagrees")
+            << int(QuestionKind::OddInstrument)
+            << "<b>One of the six instruments has failed: the others give it away.</b>";
 }
 
 // The first page's words on the cues are those of the kind on show.

@@ -17,10 +17,10 @@ namespace trainer {
 
 // The path: levels 1..5, each with the nine attitudes as its categories, once for each kind of
 // question (kind 0 is the outside view; the instruments add kinds 1..3; the view from the
-// seat kinds 4..7; the panel kind 8).
+// seat kinds 4..7; the panel kinds 8 and 9).
 inline constexpr int firstLevel = 1;
 inline constexpr int levelCount = 5;
-inline constexpr int kindCount = 9;
+inline constexpr int kindCount = 10;
 inline constexpr int categoryCount = attitudes::attitudeCount;
 
 // The scheduler's numbers; Mastery.cpp says where they come from.

@@ -240,6 +240,10 @@
         <source>Partial panel</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The instrument that disagrees</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::ClassFiles</name>
@@ -1215,6 +1219,10 @@
         <source>The six instruments with the attitude indicator covered: the student picks the pitch and the bank the other five show.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The six instruments, one of them failed: the student picks the one the others contradict.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::MistakesDialog</name>
@@ -1248,6 +1256,10 @@
     </message>
     <message>
         <source>%1, %2 (the nine classic pictures)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Instrument %1 picked, %2 had failed</source>
         <translation></translation>
     </message>
 </context>
@@ -1463,6 +1475,10 @@
     </message>
     <message>
         <source>&lt;b&gt;With the attitude indicator covered, the other instruments tell the attitude.&lt;/b&gt; The pitch: the vertical speed indicator and the airspeed indicator, climbing and slower than the 100 knots of level flight when the nose is up. The bank: the turn coordinator&apos;s aircraft, banked the way the turn goes. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;One of the six instruments has failed: the others give it away.&lt;/b&gt; The pitch shows three times, on the attitude indicator, the airspeed indicator (slower than the 100 knots of level flight when the nose is up) and the vertical speed indicator: where two agree, the third has failed. The bank shows on the attitude indicator and the turn coordinator. Each attitude is learnt when you have found the failed instrument right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
         <translation></translation>
     </message>
 </context>
@@ -1728,6 +1744,74 @@
     </message>
     <message>
         <source>The sea lies to the north: from the seat it lies ahead when heading north, on the left when heading east, on the right when heading west, and out of sight behind when heading south.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the airspeed indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the attitude indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the altimeter</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the turn coordinator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the heading indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the vertical speed indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Airspeed indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A&amp;ttitude indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alti&amp;meter</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>T&amp;urn coordinator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Heading indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Vertical speed indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The instrument that disagrees</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 6 pick an instrument, row by row, or click it; Enter answers and goes on.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ Time is up: %1 has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✓ Right: %1 has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ %1 agrees with the others: %2 has failed.</source>
         <translation></translation>
     </message>
 </context>

@@ -240,6 +240,10 @@
         <source>Partial panel</source>
         <translation>Tableau de bord partiel</translation>
     </message>
+    <message>
+        <source>The instrument that disagrees</source>
+        <translation>L&apos;instrument en désaccord</translation>
+    </message>
 </context>
 <context>
     <name>trainer::ClassFiles</name>
@@ -1215,6 +1219,10 @@
         <source>The six instruments with the attitude indicator covered: the student picks the pitch and the bank the other five show.</source>
         <translation>Les six instruments, l&apos;horizon artificiel masqué : l&apos;élève choisit l&apos;assiette et l&apos;inclinaison que montrent les cinq autres.</translation>
     </message>
+    <message>
+        <source>The six instruments, one of them failed: the student picks the one the others contradict.</source>
+        <translation>Les six instruments, dont un en panne : l&apos;élève désigne celui que les autres contredisent.</translation>
+    </message>
 </context>
 <context>
     <name>trainer::MistakesDialog</name>
@@ -1249,6 +1257,10 @@
     <message>
         <source>%1, %2 (the nine classic pictures)</source>
         <translation>%1, %2 (les neuf images classiques)</translation>
+    </message>
+    <message>
+        <source>Instrument %1 picked, %2 had failed</source>
+        <translation>Instrument %1 désigné ; l&apos;instrument %2 était en panne</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1476,10 @@
     <message>
         <source>&lt;b&gt;With the attitude indicator covered, the other instruments tell the attitude.&lt;/b&gt; The pitch: the vertical speed indicator and the airspeed indicator, climbing and slower than the 100 knots of level flight when the nose is up. The bank: the turn coordinator&apos;s aircraft, banked the way the turn goes. Each attitude is learnt when you have read it right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
         <translation>&lt;b&gt;L&apos;horizon artificiel masqué, les autres instruments donnent l&apos;attitude.&lt;/b&gt; Le tangage : le variomètre et l&apos;anémomètre, en montée et plus lent que les 100 nœuds du vol en palier quand le nez est haut. L&apos;inclinaison : la maquette du coordinateur de virage, inclinée du côté du virage. Une attitude est acquise quand vous l&apos;avez lue juste, dans son temps cible, trois fois de suite : le temps cible part de vos premiers temps et se resserre jusqu&apos;à trois secondes. Un niveau s&apos;ouvre quand le précédent est acquis.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;One of the six instruments has failed: the others give it away.&lt;/b&gt; The pitch shows three times, on the attitude indicator, the airspeed indicator (slower than the 100 knots of level flight when the nose is up) and the vertical speed indicator: where two agree, the third has failed. The bank shows on the attitude indicator and the turn coordinator. Each attitude is learnt when you have found the failed instrument right and within its target three times in a row: the target starts from your own first times and tightens to three seconds. A level opens when the one before it is learnt.</source>
+        <translation>&lt;b&gt;L&apos;un des six instruments est en panne : les autres le trahissent.&lt;/b&gt; Le tangage se lit trois fois, sur l&apos;horizon artificiel, l&apos;anémomètre (plus lent que les 100 nœuds du vol en palier quand le nez est haut) et le variomètre : là où deux s&apos;accordent, le troisième est en panne. L&apos;inclinaison se lit sur l&apos;horizon artificiel et le coordinateur de virage. Une attitude est acquise quand vous avez trouvé l&apos;instrument en panne, dans son temps cible, trois fois de suite : le temps cible part de vos premiers temps et se resserre jusqu&apos;à trois secondes. Un niveau s&apos;ouvre quand le précédent est acquis.</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1745,74 @@
     <message>
         <source>The sea lies to the north: from the seat it lies ahead when heading north, on the left when heading east, on the right when heading west, and out of sight behind when heading south.</source>
         <translation>La mer est au nord : depuis le siège, elle est devant au cap nord, à gauche au cap est, à droite au cap ouest, et hors de vue derrière au cap sud.</translation>
+    </message>
+    <message>
+        <source>the airspeed indicator</source>
+        <translation>l&apos;anémomètre</translation>
+    </message>
+    <message>
+        <source>the attitude indicator</source>
+        <translation>l&apos;horizon artificiel</translation>
+    </message>
+    <message>
+        <source>the altimeter</source>
+        <translation>l&apos;altimètre</translation>
+    </message>
+    <message>
+        <source>the turn coordinator</source>
+        <translation>le coordinateur de virage</translation>
+    </message>
+    <message>
+        <source>the heading indicator</source>
+        <translation>le conservateur de cap</translation>
+    </message>
+    <message>
+        <source>the vertical speed indicator</source>
+        <translation>le variomètre</translation>
+    </message>
+    <message>
+        <source>&amp;Airspeed indicator</source>
+        <translation>&amp;Anémomètre</translation>
+    </message>
+    <message>
+        <source>A&amp;ttitude indicator</source>
+        <translation>&amp;Horizon artificiel</translation>
+    </message>
+    <message>
+        <source>Alti&amp;meter</source>
+        <translation>A&amp;ltimètre</translation>
+    </message>
+    <message>
+        <source>T&amp;urn coordinator</source>
+        <translation>Coordinateur de &amp;virage</translation>
+    </message>
+    <message>
+        <source>&amp;Heading indicator</source>
+        <translation>&amp;Conservateur de cap</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical speed indicator</source>
+        <translation>Va&amp;riomètre</translation>
+    </message>
+    <message>
+        <source>The instrument that disagrees</source>
+        <translation>L&apos;instrument en désaccord</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 6 pick an instrument, row by row, or click it; Enter answers and goes on.</source>
+        <translation>Touches : 1 à 6 désignent un instrument, rangée par rangée, ou cliquez dessus ; Entrée répond et continue.</translation>
+    </message>
+    <message>
+        <source>✗ Time is up: %1 has failed.</source>
+        <translation>✗ Temps écoulé : %1 est en panne.</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1 has failed.</source>
+        <translation>✓ Juste : %1 est en panne.</translation>
+    </message>
+    <message>
+        <source>✗ %1 agrees with the others: %2 has failed.</source>
+        <translation>✗ %1 s&apos;accorde avec les autres : %2 est en panne.</translation>
     </message>
 </context>
 <context>

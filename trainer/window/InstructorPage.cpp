@@ -397,6 +397,10 @@ void InstructorPage::describe()
         m_kindText->setText(tr("The six instruments with the attitude indicator covered: the "
                                "student picks the pitch and the bank the other five show."));
         break;
+    case QuestionKind::OddInstrument:
+        m_kindText->setText(tr("The six instruments, one of them failed: the student picks the "
+                               "one the others contradict."));
+        break;
     }
     const int length = m_length->value();
     QStringList lines;

@@ -328,6 +328,15 @@ QString PathPage::introFor(QuestionKind kind)
                   "right and within its target three times in a row: the target starts from "
                   "your own first times and tightens to three seconds. A level opens when the "
                   "one before it is learnt.");
+    if (kind == QuestionKind::OddInstrument)
+        return tr("<b>One of the six instruments has failed: the others give it away.</b> The "
+                  "pitch shows three times, on the attitude indicator, the airspeed indicator "
+                  "(slower than the 100 knots of level flight when the nose is up) and the "
+                  "vertical speed indicator: where two agree, the third has failed. The bank "
+                  "shows on the attitude indicator and the turn coordinator. Each attitude is "
+                  "learnt when you have found the failed instrument right and within its target "
+                  "three times in a row: the target starts from your own first times and "
+                  "tightens to three seconds. A level opens when the one before it is learnt.");
     if (kind == QuestionKind::PartialPanel)
         return tr("<b>With the attitude indicator covered, the other instruments tell the "
                   "attitude.</b> The pitch: the vertical speed indicator and the airspeed "

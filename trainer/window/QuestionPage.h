@@ -78,6 +78,7 @@ private:
     QLayout *buildTop();
     void buildNineStage();
     void buildChoiceStage();
+    void buildPicks();
     void buildAnswers(const QStringList &pitchKeys, const QStringList &bankKeys);
     void buildCues(const QStringList &pitchKeys, const QStringList &bankKeys);
     QLayout *buildButtons();
@@ -91,6 +92,7 @@ private:
     Said showChoiceFeedback(const Answer &answer);
     Said showNineFeedback(const Answer &answer);
     QStringList showPanelFeedback(bool pitchMissed, bool bankMissed);
+    Said showPickFeedback(const Answer &answer);
     void showContrast(const Answer &answer, bool pitchMissed, bool bankMissed);
     // The cues of the answer, shown in their panel; none hides it.
     void showCues(const QStringList &cues);
@@ -99,7 +101,7 @@ private:
     bool chooseByArrow(QObject *watched, QKeyEvent *event);
     void choiceMade();
     void finalAnswer();
-    void useKeysFor(bool choices);
+    void useKeysFor(QuestionKind kind);
     void resetFeedback();
 
     QLabel *m_progress = nullptr;
@@ -132,9 +134,15 @@ private:
     QHBoxLayout *m_choiceRow = nullptr;
     QLabel *m_choiceVerdict = nullptr;
     QList<QShortcut *> m_choiceKeys;
+    // The instrument that disagrees: the six to pick from, in the panel's order.
+    QWidget *m_picks = nullptr;
+    QButtonGroup *m_pickGroup = nullptr;
+    QLabel *m_pickVerdict = nullptr;
+    QList<QShortcut *> m_pickKeys;
 
     QLabel *m_cues = nullptr;
     QLabel *m_keysHelp = nullptr;
+    QString m_nineKeysHelp;
     QLabel *m_time = nullptr;
     QLabel *m_levelLearnt = nullptr;
     QPushButton *m_finalAnswer = nullptr;
