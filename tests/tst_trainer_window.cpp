@@ -46,6 +46,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -185,6 +186,8 @@ private slots:
     void cueLinesNeverContradictTheAttitude_data();
     void panelShowsTheAttitudeAsked_data();
     void panelShowsTheAttitudeAsked();
+    void oddInstrumentIsTheOnlyOneThatDisagrees_data() { panelShowsTheAttitudeAsked_data(); }
+    void oddInstrumentIsTheOnlyOneThatDisagrees();
     void cueLinesNeverContradictTheAttitude();
     void seatViewsToChooseHoldTheirCues();
     void assignmentTakenAndResultHandedBack();
@@ -1750,6 +1753,99 @@ void tst_TrainerWindow::panelShowsTheAttitudeAsked()
         QCOMPARE(panelCueLinesOf(shown, false, true).size(), 1);
         QCOMPARE(panelCueLinesOf(shown, false, false).size(), 0);
     }
+}
+
+// The instrument that disagrees, over many questions of each level: the failed instrument is
+// the one graded right, the only one whose reading strays from the flight flown, and the one
+// the cross-check finds from the readings alone; the sentence that gives it away says the
+// numbers as the pointers stand, and names it.
+void tst_TrainerWindow::oddInstrumentIsTheOnlyOneThatDisagrees()
+{
+    QFETCH(int, level);
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr quint64 questions = 18;
+#else
+    constexpr quint64 questions = 180;
+#endif
+    using instruments::Fault;
+    using instruments::PanelInstrument;
+    const QLocale locale;
+    QSet<int> faultsSeen, failedSeen;
+    const QRegularExpression number("\\d[\\d,.]*\\d|\\d");
+    for (quint64 seed = 1; seed <= questions; ++seed) {
+        const attitudes::Attitude asked = attitudes::attitudeAt(int(seed % 9));
+        const Question question = poseQuestion(QuestionKind::OddInstrument, asked, seed * 7919);
+        const QString where = QStringLiteral("seed %1").arg(seed * 7919);
+        QVERIFY2(question.fault, qPrintable(where));
+        const Fault fault = *question.fault;
+        const PanelInstrument failed = instruments::faultyInstrumentOf(fault);
+        QCOMPARE(question.rightChoice, int(failed));
+        QVERIFY(question.choices.isEmpty());
+        for (int place = 0; place < panelPicks; ++place)
+            QCOMPARE(gradeChoice(question, place).right, place == int(failed));
+        faultsSeen << int(fault);
+        failedSeen << int(failed);
+
+        const Shown shown = makeShown(question, level, QSize(48, 45), QSize(24, 22));
+        const instruments::FlightState truth = panelStateOf(question, shown.scene);
+        const instruments::FlightState &panel = shown.panel;
+        QVERIFY2(instruments::agreementOf(truth).all(), qPrintable(where));
+        const auto differs = instruments::differingFrom(truth, panel);
+        for (int place = 0; place < panelPicks; ++place)
+            QVERIFY2(differs[size_t(place)] == (place == int(failed)),
+                     qPrintable(where + QStringLiteral(": instrument %1").arg(place)));
+        QCOMPARE(instruments::oddOneOut(panel), std::optional<PanelInstrument>(failed));
+        QCOMPARE(instruments::oddOneOut(truth), std::nullopt);
+        if (fault == Fault::StuckAttitudeIndicator)
+            QVERIFY(seenOnIndicator({ panel.pitchDegrees, panel.bankDegrees, 0 }).pitch
+                    != asked.pitch);
+
+        // The sentence: the numbers it says are those drawn, and no other.
+        const QString line = oddInstrumentLineOf(shown);
+        const instruments::PanelReading reading = instruments::readingOf(panel);
+        const double climb = std::min(std::abs(panel.verticalSpeedFeetPerMinute), 2000.0);
+        const QString feet = locale.toString(int(std::lround(climb / 10) * 10));
+        const QString knots = locale.toString(int(std::lround(panel.airspeedKnots)));
+        const QString rate = locale.toString(std::abs(panel.turnRateDegreesPerSecond), 'f', 1);
+        QStringList expected{ knots };
+        if (reading.verticalSpeedPitch != 0)
+            expected << feet;
+        QString named;
+        switch (fault) {
+        case Fault::StuckAttitudeIndicator:
+            named = "so the attitude indicator has failed.";
+            if (reading.attitudeBank != reading.turnBank && reading.turnBank != 0)
+                expected << rate;
+            QVERIFY2(line.contains(attitudes::describe(
+                             seenOnIndicator({ panel.pitchDegrees, panel.bankDegrees, 0 }))),
+                     qPrintable(line));
+            QVERIFY2(line.contains(": " + attitudes::nameOf(asked.pitch))
+                             || line.contains(": " + attitudes::describe(asked)),
+                     qPrintable(line));
+            break;
+        case Fault::BlockedStaticPort:
+            named = "the vertical speed indicator has failed.";
+            expected << "100";
+            QVERIFY(line.startsWith("The vertical speed indicator rests at zero"));
+            break;
+        case Fault::BlockedPitot:
+            named = "the airspeed indicator has failed.";
+            expected << "100";
+            QVERIFY(line.startsWith("The airspeed indicator shows " + knots + " knots, "
+                                    + (panel.airspeedKnots < 100 ? "below" : "above")));
+            break;
+        }
+        QVERIFY2(line.endsWith(named), qPrintable(line));
+        QStringList said;
+        for (auto match = number.globalMatch(line); match.hasNext();)
+            said << match.next().captured();
+        said.sort();
+        expected.sort();
+        QVERIFY2(said == expected, qPrintable(where + ": " + line + " / " + expected.join(u' ')));
+    }
+    // Each fault, and so each of the three instruments that can fail, comes at every level.
+    QCOMPARE(faultsSeen.size(), 3);
+    QCOMPARE(failedSeen.size(), 3);
 }
 
 // The cue panel's lines, over many questions of each kind and level: none states a cue of
