@@ -1184,8 +1184,9 @@ void tst_TrainerWindow::aptitudeExamAgainstOneClock()
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    QVERIFY2(lines.value(2).endsWith(R"(,"","","no","no","100.001")"), lines.value(2).constData());
-    QVERIFY2(lines.value(3).endsWith(R"(,"","","no","no","")"), lines.value(3).constData());
+    QVERIFY2(lines.value(2).endsWith(R"(,"","","no","no","100.001","","")"),
+             lines.value(2).constData());
+    QVERIFY2(lines.value(3).endsWith(R"(,"","","no","no","","","")"), lines.value(3).constData());
 }
 
 void tst_TrainerWindow::rollReversalBesidePilots()
