@@ -443,6 +443,10 @@
         <source>A name cannot hold invisible characters, such as a zero-width space, a byte-order mark or a soft hyphen: they would make it another name that looks the same.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>%1 picks an instrument but names an attitude, choices or an instrument that cannot fail</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::ClassPage</name>

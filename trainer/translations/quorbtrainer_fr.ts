@@ -443,6 +443,10 @@
         <source>A name cannot hold invisible characters, such as a zero-width space, a byte-order mark or a soft hyphen: they would make it another name that looks the same.</source>
         <translation>Un nom ne peut pas contenir de caractères invisibles, comme une espace sans chasse, une marque d&apos;ordre des octets ou un trait d&apos;union conditionnel : ils en feraient un autre nom d&apos;apparence identique.</translation>
     </message>
+    <message>
+        <source>%1 picks an instrument but names an attitude, choices or an instrument that cannot fail</source>
+        <translation>%1 désigne un instrument mais nomme une attitude, des choix ou un instrument qui ne peut pas tomber en panne</translation>
+    </message>
 </context>
 <context>
     <name>trainer::ClassPage</name>
