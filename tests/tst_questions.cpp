@@ -263,6 +263,9 @@ void tst_Questions::kinds_data()
                                   << "Seat to view" << true;
     QTest::addRow("partial panel") << QuestionKind::PartialPanel << "partial-panel"
                                    << "Partial panel" << false;
+    QTest::addRow("the instrument that disagrees")
+            << QuestionKind::OddInstrument << "odd-instrument"
+            << "The instrument that disagrees" << false;
 }
 
 void tst_Questions::kinds()
@@ -284,7 +287,12 @@ void tst_Questions::kinds()
     QCOMPARE(question.kind, kind);
     QCOMPARE(question.choices.size(), choiceCountOf(kind));
     QCOMPARE(choiceCountOf(kind), !choices ? 0 : kind == QuestionKind::SeatToView ? 5 : 4);
-    QCOMPARE(question.rightChoice >= 0, choices);
+    // The instrument that disagrees has its right one, the failed instrument, among none.
+    QCOMPARE(question.rightChoice >= 0, choices || kind == QuestionKind::OddInstrument);
+    QCOMPARE(question.fault.has_value(), kind == QuestionKind::OddInstrument);
+    QCOMPARE(picksInstrument(kind), kind == QuestionKind::OddInstrument);
+    QCOMPARE(readsBank(kind), kind != QuestionKind::OddInstrument);
+    QCOMPARE(canReverseRoll(question), kind != QuestionKind::OddInstrument);
     if (!choices)
         QCOMPARE(question.headingDegrees, 0);
 }
