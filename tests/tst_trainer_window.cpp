@@ -962,6 +962,14 @@ void tst_TrainerWindow::kindsOfQuestion()
         QVERIFY(m_window->session()->summary().answers.back().right());
         QVERIFY2(text("pickVerdict").startsWith("✓ Right:"), qPrintable(text("pickVerdict")));
         QCOMPARE(text("score"), "1 of 2 right");
+        // The summary: right or wrong whole, no axis read.
+        QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+        auto *table = child<QTableWidget>("summaryTable");
+        QCOMPARE(table->item(0, 1)->text(), "✗ The altimeter");
+        QCOMPARE(table->item(0, 2)->text(), "—");
+        QCOMPARE(table->item(0, 3)->text(), "—");
+        QVERIFY(table->item(1, 1)->text().startsWith("✓ The "));
+        QVERIFY2(!text("summaryText").contains("roll reversal"), qPrintable(text("summaryText")));
         return;
     } else if (kind == int(QuestionKind::PartialPanel)) {
         // The six instruments, the attitude indicator covered, all showing one flight state;

@@ -233,9 +233,6 @@ QString oddInstrumentLineOf(const Shown &shown)
         return {};
     const instruments::FlightState &state = shown.panel;
     const QLocale locale;
-    const auto translate = [](const char *text) {
-        return QCoreApplication::translate("Panel", text);
-    };
     // The readings as the pointers stand, as the partial panel's lines give them: the climb
     // or descent to the nearest 10 feet a minute, held at the scale's end; the speed to the
     // knot; the rate of turn to a tenth of a degree a second.
@@ -250,48 +247,62 @@ QString oddInstrumentLineOf(const Shown &shown)
     const attitudes::Attitude indicator =
             seenOnIndicator({ state.pitchDegrees, state.bankDegrees, state.headingDegrees });
     const QString vertical = panel.pitch == Pitch::NoseUp
-            ? translate("shows a climb of %1 feet a minute").arg(feetPerMinute)
+            ? QCoreApplication::translate("Panel", "shows a climb of %1 feet a minute")
+                      .arg(feetPerMinute)
             : panel.pitch == Pitch::NoseDown
-            ? translate("shows a descent of %1 feet a minute").arg(feetPerMinute)
-            : translate("rests at zero");
+            ? QCoreApplication::translate("Panel", "shows a descent of %1 feet a minute")
+                      .arg(feetPerMinute)
+            : QCoreApplication::translate("Panel", "rests at zero");
     const QString turn = panel.bank == Bank::Right
-            ? translate("shows a turn to the right of %1 degrees a second").arg(rate)
+            ? QCoreApplication::translate("Panel",
+                                          "shows a turn to the right of %1 degrees a second")
+                      .arg(rate)
             : panel.bank == Bank::Left
-            ? translate("shows a turn to the left of %1 degrees a second").arg(rate)
-            : translate("holds its wings on the level marks");
+            ? QCoreApplication::translate("Panel",
+                                          "shows a turn to the left of %1 degrees a second")
+                      .arg(rate)
+            : QCoreApplication::translate("Panel", "holds its wings on the level marks");
     const instruments::PanelReading reading = instruments::readingOf(state);
     // Slower than level flight's speed at the set power is the nose up, faster the nose down.
     const QString againstCruise = reading.airspeedPitch > 0
-            ? translate("below the %1 of level flight").arg(cruise)
-            : translate("above the %1 of level flight").arg(cruise);
+            ? QCoreApplication::translate("Panel", "below the %1 of level flight").arg(cruise)
+            : QCoreApplication::translate("Panel", "above the %1 of level flight").arg(cruise);
     switch (*question.fault) {
     case Fault::StuckAttitudeIndicator: {
         // The others tell the flight: the pitch from the two that agree, the bank from the
         // turn coordinator.
         const attitudes::Attitude flown{ panel.pitch, panel.bank };
         if (indicator.bank != panel.bank)
-            return translate("The attitude indicator shows %1, but the vertical speed indicator "
-                             "%2, the airspeed indicator shows %3 knots and the turn "
-                             "coordinator %4: %5, so the attitude indicator has failed.")
+            return QCoreApplication::translate(
+                           "Panel",
+                           "The attitude indicator shows %1, but the vertical speed indicator "
+                           "%2, the airspeed indicator shows %3 knots and the turn "
+                           "coordinator %4: %5, so the attitude indicator has failed.")
                     .arg(attitudes::describe(indicator), vertical, knots, turn,
                          attitudes::describe(flown));
-        return translate("The attitude indicator shows %1, but the vertical speed indicator %2 "
-                         "and the airspeed indicator shows %3 knots: %4, so the attitude "
-                         "indicator has failed.")
+        return QCoreApplication::translate(
+                       "Panel",
+                       "The attitude indicator shows %1, but the vertical speed indicator %2 "
+                       "and the airspeed indicator shows %3 knots: %4, so the attitude "
+                       "indicator has failed.")
                 .arg(attitudes::describe(indicator), vertical, knots,
                      attitudes::nameOf(panel.pitch));
     }
     case Fault::BlockedStaticPort:
-        return translate("The vertical speed indicator rests at zero, but the attitude indicator "
-                         "shows %1 and the airspeed indicator %2 knots, %3: the static port is "
-                         "blocked and the vertical speed indicator has failed.")
+        return QCoreApplication::translate(
+                       "Panel",
+                       "The vertical speed indicator rests at zero, but the attitude indicator "
+                       "shows %1 and the airspeed indicator %2 knots, %3: the static port is "
+                       "blocked and the vertical speed indicator has failed.")
                 .arg(attitudes::nameOf(indicator.pitch), knots, againstCruise);
     case Fault::BlockedPitot:
         break;
     }
-    return translate("The airspeed indicator shows %1 knots, %2, but the attitude indicator "
-                     "shows %3 and the vertical speed indicator %4: the pitot is blocked and "
-                     "the airspeed indicator has failed.")
+    return QCoreApplication::translate(
+                   "Panel",
+                   "The airspeed indicator shows %1 knots, %2, but the attitude indicator "
+                   "shows %3 and the vertical speed indicator %4: the pitot is blocked and "
+                   "the airspeed indicator has failed.")
             .arg(knots, againstCruise, attitudes::nameOf(indicator.pitch), vertical);
 }
 

@@ -190,6 +190,54 @@
         <source>The turn coordinator&apos;s aircraft holds its wings on the level marks: %1.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>shows a climb of %1 feet a minute</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>shows a descent of %1 feet a minute</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>rests at zero</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>shows a turn to the right of %1 degrees a second</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>shows a turn to the left of %1 degrees a second</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>holds its wings on the level marks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>below the %1 of level flight</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>above the %1 of level flight</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The attitude indicator shows %1, but the vertical speed indicator %2, the airspeed indicator shows %3 knots and the turn coordinator %4: %5, so the attitude indicator has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The attitude indicator shows %1, but the vertical speed indicator %2 and the airspeed indicator shows %3 knots: %4, so the attitude indicator has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The vertical speed indicator rests at zero, but the attitude indicator shows %1 and the airspeed indicator %2 knots, %3: the static port is blocked and the vertical speed indicator has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The airspeed indicator shows %1 knots, %2, but the attitude indicator shows %3 and the vertical speed indicator %4: the pitot is blocked and the airspeed indicator has failed.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1751,30 +1799,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>the airspeed indicator</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>the attitude indicator</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>the altimeter</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>the turn coordinator</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>the heading indicator</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>the vertical speed indicator</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>&amp;Airspeed indicator</source>
         <translation></translation>
     </message>
@@ -2588,6 +2612,18 @@
         <source>&amp;Write the result again…</source>
         <translation></translation>
     </message>
+    <message>
+        <source>✓ %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::TrainerWindow</name>
@@ -2780,6 +2816,30 @@ Kept open, the trainer goes on trying and writes them as soon as it can. Closed 
     <name>trainer::Wording</name>
     <message>
         <source>%1 s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the airspeed indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the attitude indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the altimeter</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the turn coordinator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the heading indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the vertical speed indicator</source>
         <translation></translation>
     </message>
 </context>

@@ -190,6 +190,54 @@
         <source>The turn coordinator&apos;s aircraft holds its wings on the level marks: %1.</source>
         <translation>La maquette du coordinateur de virage garde ses ailes sur les repères horizontaux : %1.</translation>
     </message>
+    <message>
+        <source>shows a climb of %1 feet a minute</source>
+        <translation>indique une montée de %1 pieds par minute</translation>
+    </message>
+    <message>
+        <source>shows a descent of %1 feet a minute</source>
+        <translation>indique une descente de %1 pieds par minute</translation>
+    </message>
+    <message>
+        <source>rests at zero</source>
+        <translation>reste à zéro</translation>
+    </message>
+    <message>
+        <source>shows a turn to the right of %1 degrees a second</source>
+        <translation>indique un virage à droite de %1 degrés par seconde</translation>
+    </message>
+    <message>
+        <source>shows a turn to the left of %1 degrees a second</source>
+        <translation>indique un virage à gauche de %1 degrés par seconde</translation>
+    </message>
+    <message>
+        <source>holds its wings on the level marks</source>
+        <translation>garde ses ailes sur les repères horizontaux</translation>
+    </message>
+    <message>
+        <source>below the %1 of level flight</source>
+        <translation>moins que les %1 du vol en palier</translation>
+    </message>
+    <message>
+        <source>above the %1 of level flight</source>
+        <translation>plus que les %1 du vol en palier</translation>
+    </message>
+    <message>
+        <source>The attitude indicator shows %1, but the vertical speed indicator %2, the airspeed indicator shows %3 knots and the turn coordinator %4: %5, so the attitude indicator has failed.</source>
+        <translation>L&apos;horizon artificiel indique %1, mais le variomètre %2, l&apos;anémomètre indique %3 nœuds et le coordinateur de virage %4 : %5, l&apos;horizon artificiel est donc en panne.</translation>
+    </message>
+    <message>
+        <source>The attitude indicator shows %1, but the vertical speed indicator %2 and the airspeed indicator shows %3 knots: %4, so the attitude indicator has failed.</source>
+        <translation>L&apos;horizon artificiel indique %1, mais le variomètre %2 et l&apos;anémomètre indique %3 nœuds : %4, l&apos;horizon artificiel est donc en panne.</translation>
+    </message>
+    <message>
+        <source>The vertical speed indicator rests at zero, but the attitude indicator shows %1 and the airspeed indicator %2 knots, %3: the static port is blocked and the vertical speed indicator has failed.</source>
+        <translation>Le variomètre reste à zéro, mais l&apos;horizon artificiel indique %1 et l&apos;anémomètre %2 nœuds, %3 : la prise statique est bouchée et le variomètre est en panne.</translation>
+    </message>
+    <message>
+        <source>The airspeed indicator shows %1 knots, %2, but the attitude indicator shows %3 and the vertical speed indicator %4: the pitot is blocked and the airspeed indicator has failed.</source>
+        <translation>L&apos;anémomètre indique %1 nœuds, %2, mais l&apos;horizon artificiel indique %3 et le variomètre %4 : le tube de Pitot est bouché et l&apos;anémomètre est en panne.</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1751,30 +1799,6 @@
         <translation>La mer est au nord : depuis le siège, elle est devant au cap nord, à gauche au cap est, à droite au cap ouest, et hors de vue derrière au cap sud.</translation>
     </message>
     <message>
-        <source>the airspeed indicator</source>
-        <translation>l&apos;anémomètre</translation>
-    </message>
-    <message>
-        <source>the attitude indicator</source>
-        <translation>l&apos;horizon artificiel</translation>
-    </message>
-    <message>
-        <source>the altimeter</source>
-        <translation>l&apos;altimètre</translation>
-    </message>
-    <message>
-        <source>the turn coordinator</source>
-        <translation>le coordinateur de virage</translation>
-    </message>
-    <message>
-        <source>the heading indicator</source>
-        <translation>le conservateur de cap</translation>
-    </message>
-    <message>
-        <source>the vertical speed indicator</source>
-        <translation>le variomètre</translation>
-    </message>
-    <message>
         <source>&amp;Airspeed indicator</source>
         <translation>&amp;Anémomètre</translation>
     </message>
@@ -2588,6 +2612,18 @@
         <source>&amp;Write the result again…</source>
         <translation>&amp;Enregistrer à nouveau le résultat…</translation>
     </message>
+    <message>
+        <source>✓ %1</source>
+        <translation>✓ %1</translation>
+    </message>
+    <message>
+        <source>✗ %1</source>
+        <translation>✗ %1</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
 </context>
 <context>
     <name>trainer::TrainerWindow</name>
@@ -2781,6 +2817,30 @@ Gardé ouvert, l&apos;entraîneur continue d&apos;essayer et les enregistre dès
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>the airspeed indicator</source>
+        <translation>l&apos;anémomètre</translation>
+    </message>
+    <message>
+        <source>the attitude indicator</source>
+        <translation>l&apos;horizon artificiel</translation>
+    </message>
+    <message>
+        <source>the altimeter</source>
+        <translation>l&apos;altimètre</translation>
+    </message>
+    <message>
+        <source>the turn coordinator</source>
+        <translation>le coordinateur de virage</translation>
+    </message>
+    <message>
+        <source>the heading indicator</source>
+        <translation>le conservateur de cap</translation>
+    </message>
+    <message>
+        <source>the vertical speed indicator</source>
+        <translation>le variomètre</translation>
     </message>
 </context>
 </TS>

@@ -65,26 +65,6 @@ QString choiceName(QuestionKind kind, int place)
 
 using PanelPlace = instruments::PanelInstrument;
 
-// An instrument of the panel in a sentence: "the airspeed indicator" ...
-QString instrumentName(int place)
-{
-    switch (PanelPlace(place)) {
-    case PanelPlace::Airspeed:
-        return QuestionPage::tr("the airspeed indicator");
-    case PanelPlace::Attitude:
-        return QuestionPage::tr("the attitude indicator");
-    case PanelPlace::Altimeter:
-        return QuestionPage::tr("the altimeter");
-    case PanelPlace::TurnCoordinator:
-        return QuestionPage::tr("the turn coordinator");
-    case PanelPlace::Heading:
-        return QuestionPage::tr("the heading indicator");
-    case PanelPlace::VerticalSpeed:
-        break;
-    }
-    return QuestionPage::tr("the vertical speed indicator");
-}
-
 // Its button, with an access key of its own on the page.
 QString instrumentButton(int place)
 {
