@@ -1310,10 +1310,6 @@
         <source>%1, %2 (the nine classic pictures)</source>
         <translation></translation>
     </message>
-    <message>
-        <source>Instrument %1 picked, %2 had failed</source>
-        <translation></translation>
-    </message>
 </context>
 <context>
     <name>trainer::PathPage</name>

@@ -1310,10 +1310,6 @@
         <source>%1, %2 (the nine classic pictures)</source>
         <translation>%1, %2 (les neuf images classiques)</translation>
     </message>
-    <message>
-        <source>Instrument %1 picked, %2 had failed</source>
-        <translation>Instrument %1 désigné ; l&apos;instrument %2 était en panne</translation>
-    </message>
 </context>
 <context>
     <name>trainer::PathPage</name>

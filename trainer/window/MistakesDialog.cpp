@@ -67,15 +67,6 @@ MistakesDialog::MistakesDialog(int shown, const QList<PastQuestion> &mistakes, Q
             panel->setCovered(instruments::InstrumentView::Instrument::Attitude, true);
             panel->setAccessibleName(tr("The question as it was posed"));
             posed = panel;
-        } else if (picksInstrument(question.kind) && question.seed) {
-            // The panel with its failed instrument, as it was posed.
-            auto *panel = new instruments::PanelView;
-            panel->setFlightState(faultyPanelOf(
-                    poseQuestion(question.kind, attitudes::attitudeAt(question.attitude),
-                                 *question.seed),
-                    *scene, question.level));
-            panel->setAccessibleName(tr("The question as it was posed"));
-            posed = panel;
         } else {
             auto *view = new AttitudeView;
             view->setMinimumSize(thumbnail / 2);
@@ -89,10 +80,6 @@ MistakesDialog::MistakesDialog(int shown, const QList<PastQuestion> &mistakes, Q
         posed->setObjectName(QStringLiteral("mistake%1").arg(m_drawn));
         const QString taken = question.answered
                 ? tr("Taken for %1").arg(attitudes::describe(*question.answered))
-                : picksInstrument(question.kind) && question.chosen
-                ? tr("Instrument %1 picked, %2 had failed")
-                          .arg(*question.chosen + 1)
-                          .arg(question.rightChoice + 1)
                 : tr("Unanswered: the time ran out");
         const QString when = locale.toString(question.at.toLocalTime(), QLocale::ShortFormat);
         auto *caption =
