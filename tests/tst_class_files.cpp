@@ -35,6 +35,31 @@ Result mixedResult()
     return result;
 }
 
+// Set work of the instrument that disagrees: one picked right (the vertical speed indicator,
+// failed), one wrong (the altimeter for the airspeed indicator), one unanswered.
+Result oddResult()
+{
+    Assignment set = samples::assignment();
+    set.kind = QuestionKind::OddInstrument;
+    Result result = samples::result("Anna Lind", "5b1e2c3d-4f5a-4b6c-8d7e-9f0a1b2c3d4e",
+                                    { { 0, -1, 2000 }, { 4, -1, 4000 }, { 8, -1, 10000 } },
+                                    QDateTime(QDate(2026, 3, 14), QTime(9, 30), Qt::UTC), set);
+    result.answers[0].rightChoice = 5;
+    result.answers[0].chosen = 5;
+    result.answers[1].rightChoice = 0;
+    result.answers[1].chosen = 2;
+    result.answers[2].rightChoice = 1;
+    result.summary = summarize(result.answers, result.assignment);
+    return result;
+}
+
+QByteArray forgedOdd(const QStringList &path, const QJsonValue &value)
+{
+    return samples::signedAgain(
+            samples::withValue(samples::objectOf(ClassFiles::toJson(oddResult())), path, value)
+                    .toObject());
+}
+
 QByteArray resultJson()
 {
     return ClassFiles::toJson(mixedResult());
@@ -94,6 +119,7 @@ private slots:
     void summary();
     void turnedHeadingIsWrong();
     void suggestedFileName();
+    void oddInstrumentRoundTrip();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -139,6 +165,32 @@ void tst_ClassFiles::roundTrip()
     QCOMPARE(ClassFiles::toJson(*result), ClassFiles::toJson(mixedResult()));
     QCOMPARE(ClassFiles::checksumOf(*result),
              samples::objectOf(ClassFiles::toJson(*result))["checksum"].toString());
+}
+
+// The instrument that disagrees goes and comes back as picked: no attitude, the pick and the
+// failed one in the panel's order, right or wrong whole.
+void tst_ClassFiles::oddInstrumentRoundTrip()
+{
+    const QString path = m_dir->filePath("odd.quorb-result");
+    QString error;
+    QVERIFY2(ClassFiles::write(path, oddResult(), &error), qPrintable(error));
+    FileError readError;
+    const auto result = ClassFiles::readResult(path, &readError);
+    QVERIFY2(result, qPrintable(readError.message));
+    QCOMPARE(*result, oddResult());
+    QVERIFY(result->answers[0].right());
+    QVERIFY(!result->answers[1].right());
+    QVERIFY(!result->answers[2].right());
+    QCOMPARE(result->summary.allRight, 1);
+    QCOMPARE(result->summary.unanswered, 1);
+    QCOMPARE(result->summary.medianMillis.value_or(-1), 3000);
+    QCOMPARE(result->summary.pitchRight, 0);
+    const QJsonObject file = samples::objectOf(ClassFiles::toJson(*result));
+    const QJsonObject first = file["answers"].toArray()[0].toObject();
+    QCOMPARE(first["kind"].toString(), "odd-instrument");
+    QVERIFY(first["answered"].isNull());
+    QCOMPARE(first["chosen"].toInt(), 5);
+    QCOMPARE(first["rightChoice"].toInt(), 5);
 }
 
 void tst_ClassFiles::fileLooksAsDocumented()
@@ -267,6 +319,17 @@ void tst_ClassFiles::hostileFile_data()
     row("choices for a kind without them",
         forged({ "answers", "0", "choices" }, QJsonArray{ 0, 1 }), FileProblem::BadValue,
         "offers choices, which its kind of question does not");
+    row("an instrument picked beyond the six", forgedOdd({ "answers", "0", "chosen" }, 6),
+        FileProblem::BadValue, "\u201cchosen\u201d of answer 1 is 6, outside 0 to 5");
+    row("an instrument that cannot fail", forgedOdd({ "answers", "0", "rightChoice" }, 2),
+        FileProblem::BadValue,
+        "answer 1 picks an instrument but names an attitude, choices or "
+        "an instrument that cannot fail");
+    row("an instrument picked with an attitude", forgedOdd({ "answers", "1", "answered" }, 4),
+        FileProblem::BadValue, "answer 2 picks an instrument but names an attitude");
+    row("an instrument picked among choices",
+        forgedOdd({ "answers", "1", "choices" }, QJsonArray{ 4, 1 }), FileProblem::BadValue,
+        "answer 2 picks an instrument but names an attitude, choices");
     row("more answers than questions", forged({ "assignment", "length" }, 3), FileProblem::BadValue,
         "it holds 4 answers, more than the 3 questions");
     row("summary that does not match", forged({ "summary", "allRight" }, 4), FileProblem::BadValue,

@@ -383,6 +383,11 @@ void tst_ClassPages::assignmentAsSet_data()
             << "J. Martin" << int(QuestionKind::PartialPanel) << 2 << 20 << 1 << 20 << 70
             << set("Panel, week 5", "J. Martin", QuestionKind::PartialPanel, 2, 20, 20,
                    TimeLimitScope::PerQuestion, 70);
+    QTest::addRow("the instrument that disagrees, 15 s each")
+            << "Failures, week 6"
+            << "J. Martin" << int(QuestionKind::OddInstrument) << 3 << 10 << 1 << 15 << 80
+            << set("Failures, week 6", "J. Martin", QuestionKind::OddInstrument, 3, 10, 15,
+                   TimeLimitScope::PerQuestion, 80);
 }
 
 void tst_ClassPages::assignmentAsSet()

@@ -68,6 +68,7 @@ private slots:
     void figuresOfTwoStudents();
     void studentsInNameOrder();
     void choiceAtAnotherHeading();
+    void instrumentPickedScoresButReadsNoAttitude();
     void sameResultTwice();
     void sameIdOtherContent();
     void hostileImport_data();
@@ -256,6 +257,43 @@ void tst_ClassStore::choiceAtAnotherHeading()
     QCOMPARE(students[0].attitudes[3].answers, 2);
     QCOMPARE(students[0].attitudes[3].right, 1);
     QCOMPARE(store.weakestAttitudes().at(0).figures.right, 1);
+}
+
+// Set work of the instrument that disagrees: its picks make the result's score and pass mark,
+// and stay out of the figures by attitude, which count attitudes read.
+void tst_ClassStore::instrumentPickedScoresButReadsNoAttitude()
+{
+    Assignment set = samples::assignment();
+    set.kind = QuestionKind::OddInstrument;
+    set.length = 2;
+    set.passPercent = 50;
+    Result odd = samples::result("Dana", newFileId(), { { 3, -1, 1500 }, { 6, -1, 2500 } },
+                                 QDateTime(QDate(2026, 3, 14), QTime(9, 30), Qt::UTC), set);
+    odd.answers[0].rightChoice = 1;
+    odd.answers[0].chosen = 1; // the stuck attitude indicator, found
+    odd.answers[1].rightChoice = 0;
+    odd.answers[1].chosen = 5;
+    odd.summary = summarize(odd.answers, odd.assignment);
+    QCOMPARE(odd.summary.allRight, 1);
+    QVERIFY(odd.summary.passed);
+    ClassStore store(m_path);
+    QList<ImportOutcome> outcomes = store.importFiles(
+            { writeResult(odd, "dana.quorb-result"),
+              writeResult(samples::result("Dana", newFileId(), { { 3, 3, 1000 } }),
+                          "dana2.quorb-result") });
+    for (const ImportOutcome &outcome : outcomes)
+        QVERIFY2(outcome.status == Status::Imported, qPrintable(outcome.message));
+    QCOMPARE(store.answerCount(), 3);
+    const QList<StudentFigures> students = store.students();
+    QCOMPARE(students.size(), 1);
+    QCOMPARE(students[0].all.answers, 1); // the attitude read, not the two picks
+    QCOMPARE(students[0].attitudes[3].answers, 1);
+    QCOMPARE(students[0].attitudes[6].answers, 0);
+    QCOMPARE(store.weakestAttitudes().size(), 1);
+    const QList<PassFigures> passes = store.passes();
+    QVERIFY(std::any_of(passes.begin(), passes.end(), [](const PassFigures &pass) {
+        return pass.passed && pass.bestPercent == 50.0;
+    }));
 }
 
 void tst_ClassStore::studentsInNameOrder()

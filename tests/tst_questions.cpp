@@ -267,6 +267,9 @@ void tst_Questions::kinds_data()
                                   << "Seat to view" << true;
     QTest::addRow("partial panel") << QuestionKind::PartialPanel << "partial-panel"
                                    << "Partial panel" << false;
+    QTest::addRow("the instrument that disagrees")
+            << QuestionKind::OddInstrument << "odd-instrument"
+            << "The instrument that disagrees" << false;
     QTest::addRow("panel to view") << QuestionKind::PanelToView << "panel-to-view"
                                    << "Panel to view" << true;
     QTest::addRow("two instruments to view")
@@ -296,7 +299,12 @@ void tst_Questions::kinds()
             || kind == QuestionKind::TwoInstrumentsToView;
     QCOMPARE(choiceCountOf(kind), !choices ? 0 : five ? 5 : 4);
     QCOMPARE(questionKindOfNumber(int(kind)), kind);
-    QCOMPARE(question.rightChoice >= 0, choices);
+    // The instrument that disagrees has its right one, the failed instrument, among none.
+    QCOMPARE(question.rightChoice >= 0, choices || kind == QuestionKind::OddInstrument);
+    QCOMPARE(question.fault.has_value(), kind == QuestionKind::OddInstrument);
+    QCOMPARE(picksInstrument(kind), kind == QuestionKind::OddInstrument);
+    QCOMPARE(readsBank(kind), kind != QuestionKind::OddInstrument);
+    QCOMPARE(canReverseRoll(question), kind != QuestionKind::OddInstrument);
     if (!choices)
         QCOMPARE(question.headingDegrees, 0);
 }
@@ -441,6 +449,9 @@ void tst_Questions::everyDistractorOccurs()
                     break;
                 case Difference::OtherAttitude:
                     seen.insert(QStringLiteral("other attitude"));
+                    break;
+                case Difference::OtherInstrument:
+                    seen.insert(QStringLiteral("other instrument"));
                     break;
                 }
             }
@@ -861,8 +872,9 @@ void tst_Questions::kindNumbers()
 {
     for (QuestionKind kind : questionKinds)
         QCOMPARE(questionKindOfNumber(int(kind)), kind);
-    for (int number : { -1, 9, kindNumbersBelow, 255 })
+    for (int number : { -1, kindNumbersBelow, 255 })
         QCOMPARE(questionKindOfNumber(number), std::nullopt);
+    QCOMPARE(int(QuestionKind::OddInstrument), 9);
     QCOMPARE(int(QuestionKind::PanelToView), 10);
     QCOMPARE(int(QuestionKind::TwoInstrumentsToView), 11);
 }
@@ -942,7 +954,7 @@ void tst_Questions::examInParts()
     QCOMPARE(session.question().kind, QuestionKind::PanelToView);
 
     // Parts of no kind this trainer knows are dropped.
-    options.parts = { { QuestionKind(9), 30 }, { QuestionKind::PanelToView, 30 } };
+    options.parts = { { QuestionKind(kindNumbersBelow), 30 }, { QuestionKind::PanelToView, 30 } };
     Session unknown(options, [] { return qint64(0); });
     QVERIFY(unknown.next());
     QCOMPARE(unknown.question().kind, QuestionKind::PanelToView);

@@ -96,6 +96,8 @@ private slots:
     void choiceIsRightOrWrongWhole_data();
     void choiceIsRightOrWrongWhole();
     void rollReversalsCounted();
+    void instrumentPickedIsNoAttitude_data();
+    void instrumentPickedIsNoAttitude();
     void timeLimitInAll();
     void skippedQuestionIsNotCounted();
     void clockStandsWhilePaused();
@@ -750,6 +752,46 @@ void tst_TrainerSession::rollReversalsCounted()
     const Summary summary = session.summary();
     QCOMPARE(summary.rollChances, 1);
     QCOMPARE(summary.rollReversals, 1);
+}
+
+void tst_TrainerSession::instrumentPickedIsNoAttitude_data()
+{
+    QTest::addColumn<QString>("how"); // "right", "wrong" or "late"
+    QTest::addRow("the failed one picked") << "right";
+    QTest::addRow("another picked") << "wrong";
+    QTest::addRow("picked after the time ran out") << "late";
+}
+
+// The instrument that disagrees: a pick is right or wrong whole, answers no attitude, and on
+// a banked attitude gives no chance of a roll reversal.
+void tst_TrainerSession::instrumentPickedIsNoAttitude()
+{
+    QFETCH(QString, how);
+    FakeClock time;
+    Options options;
+    options.kind = int(QuestionKind::OddInstrument);
+    options.order = Order::Fixed; // NUTL first: banked
+    options.secondsPerQuestion = 5;
+    Session session(options, time.clock());
+    QVERIFY(session.next());
+    const Question question = session.question();
+    QVERIFY(question.fault);
+    const int failed = question.rightChoice;
+    time.now += how == "late" ? 6000 : 2000;
+    const Answer answer = session.answerChoice(how == "wrong" ? (failed + 2) % panelPicks : failed);
+    QVERIFY(!answer.answered);
+    QCOMPARE(answer.timedOut(), how == "late");
+    QCOMPARE(answer.chosen.has_value(), how != "late");
+    QCOMPARE(answer.right(), how == "right");
+    QCOMPARE(answer.difference, how == "wrong" ? Difference::OtherInstrument : Difference::None);
+    QVERIFY(!answer.rollReversed);
+    const Summary summary = session.summary();
+    QVERIFY(summary.choices);
+    QCOMPARE(summary.allRight, how == "right" ? 1 : 0);
+    QCOMPARE(summary.unanswered, how == "late" ? 1 : 0);
+    QCOMPARE(summary.rollChances, 0);
+    QCOMPARE(summary.pitchRight + summary.bankRight, 0);
+    QCOMPARE(session.missed(), how == "right" ? QList<int>{} : QList<int>{ 0 });
 }
 
 void tst_TrainerSession::timeLimitInAll()

@@ -3,6 +3,7 @@
 
 #include "AsNobody.h"
 #include "FileChecks.h"
+#include "HistorySchema.h"
 #include "HistoryTallies.h"
 #include "HistoryTask.h"
 #include "LocalTimeText.h"
@@ -134,6 +135,12 @@ void makeOldHistory(const QString &path, int version)
                       "CREATE INDEX answers_session ON answers (session)",
                       "INSERT INTO answers (at, session, shown, pitch, bank, millis, review) "
                       "VALUES ('2025-01-02T10:01:00.000Z', 1, 4, 1, 1, 1800, 1)" });
+    }
+    // The third version's step as it was released: students, kinds, and the tallies counted.
+    if (version >= 3) {
+        QStringList third = historySteps()[2];
+        third << QString("PRAGMA application_id = %1").arg(qint32(SqliteFile::studentHistoryId));
+        raw.execAll(third);
     }
     raw.exec(QString("PRAGMA user_version = %1").arg(version));
 }
@@ -522,8 +529,10 @@ void tst_TrainerStore::talliesCountAsTheAnswersDo()
                                     .arg(filter.student)
                                     .arg(filter.kind ? int(*filter.kind) : -1)
                                     .arg(difference)));
-        QVERIFY(filter.student == *ben && how == "deleted" ? tallied->answers == 0
-                                                           : tallied->answers > 0);
+        // An instrument picked is no attitude read: the statistics count none of them.
+        QVERIFY(filter.student == *ben && how == "deleted"           ? tallied->answers == 0
+                        : filter.kind == QuestionKind::OddInstrument ? tallied->answers == 0
+                                                                     : tallied->answers > 0);
     }
 }
 
@@ -579,6 +588,7 @@ void tst_TrainerStore::migrationKeepsRows_data()
     QTest::addColumn<int>("version");
     QTest::addRow("from the first version") << 1;
     QTest::addRow("from the second version") << 2;
+    QTest::addRow("from the third version") << 3;
 }
 
 void tst_TrainerStore::migrationKeepsRows()
@@ -610,7 +620,39 @@ void tst_TrainerStore::migrationKeepsRows()
         QVERIFY(store.record(store.beginSession(Options{}, someTime),
                              answerOf(1, attitudeAt(1), 10), someTime));
     }
+    {
+        // An instrument picked is kept as it was picked, no attitude for it, and counts
+        // nowhere among the attitudes.
+        Store store(m_path);
+        const Statistics before = store.statistics();
+        SessionRecord record;
+        record.options.kind = int(QuestionKind::OddInstrument);
+        record.kind = QuestionKind::OddInstrument;
+        const qint64 session = store.beginSession(record, someTime);
+        Posed posed{ QuestionKind::OddInstrument, 2, 77, "{}", {}, 5, 1 };
+        Answer picked = answerOf(4, std::nullopt, 2000);
+        picked.kind = QuestionKind::OddInstrument;
+        picked.chosen = 1;
+        QVERIFY(!picked.timedOut());
+        QVERIFY(store.record(session, picked, someTime, posed));
+        const Statistics after = store.statistics();
+        QCOMPARE(after.answers, before.answers);
+        QCOMPARE(after.taken, before.taken);
+        QCOMPARE(store.answersIn(4, attitudes::attitudeCount, AnswerSet::Practice),
+                 store.answersIn(4, attitudes::attitudeCount, AnswerSet::Practice,
+                                 { everyStudent, QuestionKind::OutsideView, std::nullopt }));
+        const QList<PathAnswer> path = store.answersOf(noNamedStudent);
+        QCOMPARE(path.back().kind, QuestionKind::OddInstrument);
+        QVERIFY(!path.back().right && !path.back().timedOut);
+        const std::optional<PastQuestion> past = store.pastQuestion(path.back().answer);
+        QVERIFY(past && !past->answered && past->chosen == 1 && past->rightChoice == 5);
+    }
     RawConnection raw(m_path);
+    QCOMPARE(raw.rows("SELECT pitch, bank, choices, right_choice, chosen FROM answers WHERE kind "
+                      "= 9"),
+             QStringList{ "NULL|NULL|NULL|5|1" });
+    QCOMPARE(raw.value("SELECT count(*) FROM tally_cells WHERE kind = 9").toInt(), 0);
+    QCOMPARE(raw.value("SELECT count(*) FROM tally_sessions WHERE kind = 9").toInt(), 0);
     QCOMPARE(raw.value("PRAGMA user_version").toInt(), Store::schemaVersion);
     QCOMPARE(quint32(raw.value("PRAGMA application_id").toLongLong()),
              SqliteFile::studentHistoryId);
@@ -622,12 +664,14 @@ void tst_TrainerStore::migrationKeepsRows()
                           "WHERE id <= 2 ORDER BY id"),
                  sessions);
     // Every old question was one of the nine pictures; every old session had no named student.
-    QCOMPARE(raw.rows("SELECT DISTINCT kind, level, seed, scene, choices, chosen FROM answers"),
+    QCOMPARE(raw.rows("SELECT DISTINCT kind, level, seed, scene, choices, chosen FROM answers "
+                      "WHERE kind <> 9"),
              QStringList{ "0|1|NULL|NULL|NULL|NULL" });
-    QCOMPARE(raw.rows("SELECT DISTINCT student, kind, level, mastery, assignment FROM sessions"),
+    QCOMPARE(raw.rows("SELECT DISTINCT student, kind, level, mastery, assignment FROM sessions "
+                      "WHERE kind <> 9"),
              QStringList{ "NULL|0|1|0|NULL" });
     QCOMPARE(raw.value("SELECT count(*) FROM students").toInt(), 0);
-    QCOMPARE(raw.value("SELECT count(*) FROM answers").toInt(), int(answers.size()) + 1);
+    QCOMPARE(raw.value("SELECT count(*) FROM answers").toInt(), int(answers.size()) + 2);
 }
 
 // An older file, as a read-only disk leaves it: read as it is, without being brought up to date.
@@ -996,12 +1040,14 @@ void tst_TrainerStore::readOnlyDisk_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("version");
     QTest::addColumn<QString>("counted"); // practice and exam, review, sessions
-    QTest::addRow("a history in WAL mode") << "wal" << 3 << "3 1 2";
-    QTest::addRow("a history with a rollback journal") << "journal" << 3 << "3 1 2";
+    QTest::addRow("a history in WAL mode") << "wal" << Store::schemaVersion << "3 1 2";
+    QTest::addRow("a history with a rollback journal")
+            << "journal" << Store::schemaVersion << "3 1 2";
     QTest::addRow("a history of the second version") << "second" << 2 << "4 1 2";
     // The lock of a trainer that was killed cannot be taken over where nothing can be
     // written: no other trainer keeps the history, and none will hand it over.
-    QTest::addRow("a lock left by a trainer that was killed") << "stale" << 3 << "3 1 2";
+    QTest::addRow("a lock left by a trainer that was killed")
+            << "stale" << Store::schemaVersion << "3 1 2";
 }
 
 // The folder and the file cannot be written: the history is opened read-only and its
@@ -1297,14 +1343,22 @@ void tst_TrainerStore::exportCsv()
     // Without a scene's seed: one of the nine classic pictures, which have no level.
     QVERIFY(store.record(session, answerOf(7, std::nullopt, 10000), someTime.addMonths(4)));
     QVERIFY(store.record(session, answerOf(8, attitudeAt(8), 250, true), someTime));
+    // An instrument picked: no attitude answered, no axis right or wrong, the pick and the
+    // failed one by their codes.
+    Answer picked = answerOf(3, std::nullopt, 2000);
+    picked.kind = QuestionKind::OddInstrument;
+    picked.chosen = 5;
+    QVERIFY(store.record(session, picked, someTime,
+                         { QuestionKind::OddInstrument, 2, 9, "{}", {}, 1, 5 }));
     const QString csv = m_dir->filePath("answers.csv");
-    QCOMPARE(store.exportCsv(csv).value_or(-1), 3);
+    QCOMPARE(store.exportCsv(csv).value_or(-1), 4);
     // A name that a spreadsheet would read as a formula keeps its apostrophe.
     const QStringList expected{
-        R"csv("time","student","session","mode","kind","level","review","pitch shown","bank shown","pitch answer","bank answer","pitch right","bank right","seconds")csv",
-        R"csv("2026-03-14T10:30:00.000+01:00","'=HYPERLINK(""x"")","1","exam","instruments-to-view","3","no","up","left","up","right","yes","no","1.500")csv",
-        R"csv("2026-07-14T11:30:00.000+02:00","'=HYPERLINK(""x"")","1","exam","classic-pictures","","no","down","level","","","no","no","10.000")csv",
-        R"csv("2026-03-14T10:30:00.000+01:00","'=HYPERLINK(""x"")","1","exam","classic-pictures","","yes","down","right","down","right","yes","yes","0.250")csv",
+        R"csv("time","student","session","mode","kind","level","review","pitch shown","bank shown","pitch answer","bank answer","pitch right","bank right","seconds","instrument picked","instrument failed")csv",
+        R"csv("2026-03-14T10:30:00.000+01:00","'=HYPERLINK(""x"")","1","exam","instruments-to-view","3","no","up","left","up","right","yes","no","1.500","","")csv",
+        R"csv("2026-07-14T11:30:00.000+02:00","'=HYPERLINK(""x"")","1","exam","classic-pictures","","no","down","level","","","no","no","10.000","","")csv",
+        R"csv("2026-03-14T10:30:00.000+01:00","'=HYPERLINK(""x"")","1","exam","classic-pictures","","yes","down","right","down","right","yes","yes","0.250","","")csv",
+        R"csv("2026-03-14T10:30:00.000+01:00","'=HYPERLINK(""x"")","1","exam","odd-instrument","2","no","level","left","","","","","2.000","vertical-speed","attitude")csv",
     };
     QCOMPARE(linesOf(csv), expected);
     // The worker writes the same bytes.
@@ -1313,7 +1367,7 @@ void tst_TrainerStore::exportCsv()
     QSignalSpy finished(task.get(), &HistoryTask::finished);
     QVERIFY(finished.wait(10000));
     QVERIFY2(task->succeeded(), qPrintable(task->error()));
-    QCOMPARE(task->written(), 3);
+    QCOMPARE(task->written(), 4);
     QCOMPARE(hashOf(again), hashOf(csv));
 
     QVERIFY(!store.exportCsv(m_dir->filePath("no/such/folder/answers.csv")));

@@ -48,6 +48,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -191,6 +192,8 @@ private slots:
     void cueLinesNeverContradictTheAttitude_data();
     void panelShowsTheAttitudeAsked_data();
     void panelShowsTheAttitudeAsked();
+    void oddInstrumentIsTheOnlyOneThatDisagrees_data() { panelShowsTheAttitudeAsked_data(); }
+    void oddInstrumentIsTheOnlyOneThatDisagrees();
     void cueLinesNeverContradictTheAttitude();
     void seatViewsToChooseHoldTheirCues();
     void assignmentTakenAndResultHandedBack();
@@ -914,6 +917,8 @@ void tst_TrainerWindow::kindsOfQuestion_data()
                             "Outside view 4", "Outside view 5", seat };
     QTest::addRow("partial panel")
             << int(QuestionKind::PartialPanel) << "trainer-partial-panel" << QStringList{};
+    QTest::addRow("the instrument that disagrees")
+            << int(QuestionKind::OddInstrument) << "trainer-odd-instrument" << QStringList{};
     QTest::addRow("panel to view, the instrument-comprehension format")
             << int(QuestionKind::PanelToView) << "trainer-raf-exam"
             << QStringList{ "Outside view 1", "Outside view 2", "Outside view 3", "Outside view 4",
@@ -981,6 +986,66 @@ void tst_TrainerWindow::kindsOfQuestion()
         QVERIFY(view->insetInstrument()->isVisible());
         QVERIFY(child<QWidget>("contrastPicture")->isVisible());
         QVERIFY(text("contrastCaption").startsWith("Seen from outside"));
+    } else if (kind == int(QuestionKind::OddInstrument)) {
+        // The six instruments uncovered, one failed; picked by the keys 1 to 6, in the
+        // panel's order, and by a click on the instrument itself.
+        auto *panel = child<instruments::PanelView>("panel");
+        QVERIFY(panel->isVisible());
+        QVERIFY(!child<QWidget>("pitch0")->isVisible());
+        QVERIFY(!child<QWidget>("choice0")->isVisible());
+        QCOMPARE(panel->flightState(), shown.panel);
+        QVERIFY(!child<instruments::InstrumentView>("panelAttitude")->covered());
+        QVERIFY(text("keysHelp").startsWith("Keys: 1 to 6 pick an instrument"));
+        const int failed = shown.question.rightChoice;
+        QCOMPARE(instruments::oddOneOut(shown.panel), instruments::PanelInstrument(failed));
+        const auto viewAt = [](int place) {
+            return QStringLiteral("panel%1").arg(QStringList{ "Airspeed", "Attitude", "Altimeter",
+                                                              "TurnCoordinator", "Heading",
+                                                              "VerticalSpeed" }[place]);
+        };
+        // By keys: the altimeter, which none of the three faults leaves disagreeing, is a
+        // wrong pick.
+        const int wrong = int(instruments::PanelInstrument::Altimeter);
+        m_now += 3000;
+        QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_1 + wrong));
+        QVERIFY(child<QRadioButton>(qPrintable(QStringLiteral("pick%1").arg(wrong)))->isChecked());
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        const Answer taken = m_window->session()->summary().answers.back();
+        QCOMPARE(taken.chosen, std::optional<int>(wrong));
+        QVERIFY(!taken.right() && !taken.timedOut() && !taken.answered);
+        QVERIFY2(text("pickVerdict").startsWith("✗ The altimeter agrees with the others"),
+                 qPrintable(text("pickVerdict")));
+        QVERIFY2(text("cues").contains("has failed."), qPrintable(text("cues")));
+        // The failed instrument's reading is marked, the altimeter's not.
+        auto *failedView = child<instruments::InstrumentView>(qPrintable(viewAt(failed)));
+        if (failed == int(instruments::PanelInstrument::Attitude))
+            QCOMPARE(failedView->marks(), (instruments::Marks{ true, true }));
+        else
+            QVERIFY(failedView->readingMarked());
+        QVERIFY(!child<instruments::InstrumentView>("panelAltimeter")->readingMarked());
+        QCOMPARE(text("answerTime"), "Answered in 3.0 s, within 3.0 s.");
+        saveShot(shot);
+        // By the mouse, on the failed instrument of the next question.
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        const int next = m_window->shown().question.rightChoice;
+        QVERIFY(!child<instruments::InstrumentView>("panelAltimeter")->readingMarked());
+        m_now += 1000;
+        QTest::mouseClick(child<instruments::InstrumentView>(qPrintable(viewAt(next))),
+                          Qt::LeftButton);
+        QVERIFY(child<QRadioButton>(qPrintable(QStringLiteral("pick%1").arg(next)))->isChecked());
+        QTest::mouseClick(child<QPushButton>("finalAnswer"), Qt::LeftButton);
+        QVERIFY(m_window->session()->summary().answers.back().right());
+        QVERIFY2(text("pickVerdict").startsWith("✓ Right:"), qPrintable(text("pickVerdict")));
+        QCOMPARE(text("score"), "1 of 2 right");
+        // The summary: right or wrong whole, no axis read.
+        QTest::mouseClick(child<QPushButton>("end"), Qt::LeftButton);
+        auto *table = child<QTableWidget>("summaryTable");
+        QCOMPARE(table->item(0, 1)->text(), "✗ The altimeter");
+        QCOMPARE(table->item(0, 2)->text(), "—");
+        QCOMPARE(table->item(0, 3)->text(), "—");
+        QVERIFY(table->item(1, 1)->text().startsWith("✓ The "));
+        QVERIFY2(!text("summaryText").contains("roll reversal"), qPrintable(text("summaryText")));
+        return;
     } else if (kind == int(QuestionKind::PartialPanel)) {
         // The six instruments, the attitude indicator covered, all showing one flight state;
         // answered with the nine answers, here by the mouse.
@@ -1287,8 +1352,9 @@ void tst_TrainerWindow::aptitudeExamAgainstOneClock()
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    QVERIFY2(lines.value(2).endsWith(R"(,"","","no","no","100.001")"), lines.value(2).constData());
-    QVERIFY2(lines.value(3).endsWith(R"(,"","","no","no","")"), lines.value(3).constData());
+    QVERIFY2(lines.value(2).endsWith(R"(,"","","no","no","100.001","","")"),
+             lines.value(2).constData());
+    QVERIFY2(lines.value(3).endsWith(R"(,"","","no","no","","","")"), lines.value(3).constData());
 }
 
 void tst_TrainerWindow::rollReversalBesidePilots()
@@ -1325,6 +1391,9 @@ void tst_TrainerWindow::pathIntroducesTheCuesOfTheKind_data()
     QTest::addRow("instrument to seat") << int(QuestionKind::InstrumentToSeat) << seat;
     QTest::addRow("seat to view") << int(QuestionKind::SeatToView) << seat;
     QTest::addRow("partial panel") << int(QuestionKind::PartialPanel) << panel;
+    QTest::addRow("the instrument that disagrees")
+            << int(QuestionKind::OddInstrument)
+            << "<b>One of the six instruments has failed: the others give it away.</b>";
     const QString views = "<b>The instruments tell the attitude and the heading; the views show "
                           "them from outside.</b>";
     QTest::addRow("panel to view") << int(QuestionKind::PanelToView) << views;
@@ -1913,6 +1982,99 @@ void tst_TrainerWindow::panelShowsTheAttitudeAsked()
         QCOMPARE(panelCueLinesOf(shown, false, true).size(), 1);
         QCOMPARE(panelCueLinesOf(shown, false, false).size(), 0);
     }
+}
+
+// The instrument that disagrees, over many questions of each level: the failed instrument is
+// the one graded right, the only one whose reading strays from the flight flown, and the one
+// the cross-check finds from the readings alone; the sentence that gives it away says the
+// numbers as the pointers stand, and names it.
+void tst_TrainerWindow::oddInstrumentIsTheOnlyOneThatDisagrees()
+{
+    QFETCH(int, level);
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr quint64 questions = 18;
+#else
+    constexpr quint64 questions = 180;
+#endif
+    using instruments::Fault;
+    using instruments::PanelInstrument;
+    const QLocale locale;
+    QSet<int> faultsSeen, failedSeen;
+    const QRegularExpression number("\\d[\\d,.]*\\d|\\d");
+    for (quint64 seed = 1; seed <= questions; ++seed) {
+        const attitudes::Attitude asked = attitudes::attitudeAt(int(seed % 9));
+        const Question question = poseQuestion(QuestionKind::OddInstrument, asked, seed * 7919);
+        const QString where = QStringLiteral("seed %1").arg(seed * 7919);
+        QVERIFY2(question.fault, qPrintable(where));
+        const Fault fault = *question.fault;
+        const PanelInstrument failed = instruments::faultyInstrumentOf(fault);
+        QCOMPARE(question.rightChoice, int(failed));
+        QVERIFY(question.choices.isEmpty());
+        for (int place = 0; place < panelPicks; ++place)
+            QCOMPARE(gradeChoice(question, place).right, place == int(failed));
+        faultsSeen << int(fault);
+        failedSeen << int(failed);
+
+        const Shown shown = makeShown(question, level, QSize(48, 45), QSize(24, 22));
+        const instruments::FlightState truth = panelStateOf(question, shown.scene);
+        const instruments::FlightState &panel = shown.panel;
+        QVERIFY2(instruments::agreementOf(truth).all(), qPrintable(where));
+        const auto differs = instruments::differingFrom(truth, panel);
+        for (int place = 0; place < panelPicks; ++place)
+            QVERIFY2(differs[size_t(place)] == (place == int(failed)),
+                     qPrintable(where + QStringLiteral(": instrument %1").arg(place)));
+        QCOMPARE(instruments::oddOneOut(panel), std::optional<PanelInstrument>(failed));
+        QCOMPARE(instruments::oddOneOut(truth), std::nullopt);
+        if (fault == Fault::StuckAttitudeIndicator)
+            QVERIFY(seenOnIndicator({ panel.pitchDegrees, panel.bankDegrees, 0 }).pitch
+                    != asked.pitch);
+
+        // The sentence: the numbers it says are those drawn, and no other.
+        const QString line = oddInstrumentLineOf(shown);
+        const instruments::PanelReading reading = instruments::readingOf(panel);
+        const double climb = std::min(std::abs(panel.verticalSpeedFeetPerMinute), 2000.0);
+        const QString feet = locale.toString(int(std::lround(climb / 10) * 10));
+        const QString knots = locale.toString(int(std::lround(panel.airspeedKnots)));
+        const QString rate = locale.toString(std::abs(panel.turnRateDegreesPerSecond), 'f', 1);
+        QStringList expected{ knots };
+        if (reading.verticalSpeedPitch != 0)
+            expected << feet;
+        QString named;
+        switch (fault) {
+        case Fault::StuckAttitudeIndicator:
+            named = "so the attitude indicator has failed.";
+            if (reading.attitudeBank != reading.turnBank && reading.turnBank != 0)
+                expected << rate;
+            QVERIFY2(line.contains(attitudes::describe(
+                             seenOnIndicator({ panel.pitchDegrees, panel.bankDegrees, 0 }))),
+                     qPrintable(line));
+            QVERIFY2(line.contains(": " + attitudes::nameOf(asked.pitch))
+                             || line.contains(": " + attitudes::describe(asked)),
+                     qPrintable(line));
+            break;
+        case Fault::BlockedStaticPort:
+            named = "the vertical speed indicator has failed.";
+            expected << "100";
+            QVERIFY(line.startsWith("The vertical speed indicator rests at zero"));
+            break;
+        case Fault::BlockedPitot:
+            named = "the airspeed indicator has failed.";
+            expected << "100";
+            QVERIFY(line.startsWith("The airspeed indicator shows " + knots + " knots, "
+                                    + (panel.airspeedKnots < 100 ? "below" : "above")));
+            break;
+        }
+        QVERIFY2(line.endsWith(named), qPrintable(line));
+        QStringList said;
+        for (auto match = number.globalMatch(line); match.hasNext();)
+            said << match.next().captured();
+        said.sort();
+        expected.sort();
+        QVERIFY2(said == expected, qPrintable(where + ": " + line + " / " + expected.join(u' ')));
+    }
+    // Each fault, and so each of the three instruments that can fail, comes at every level.
+    QCOMPARE(faultsSeen.size(), 3);
+    QCOMPARE(failedSeen.size(), 3);
 }
 
 // The cue panel's lines, over many questions of each kind and level: none states a cue of

@@ -138,7 +138,7 @@ QJsonObject objectOf(const ResultAnswer &answer)
         { "millis", answer.millis },
         { "at", timeText(answer.at) },
     };
-    if (offersChoices(answer.kind)) {
+    if (offersChoices(answer.kind) || picksInstrument(answer.kind)) {
         object.insert(QLatin1StringView("rightChoice"), answer.rightChoice);
         object.insert(QLatin1StringView("chosen"),
                       answer.chosen ? QJsonValue(*answer.chosen) : QJsonValue());
@@ -483,6 +483,28 @@ std::optional<ResultAnswer> answerFrom(const QJsonValue &value, int number, Faul
     answer.at = fields.time("at");
     if (fields.failed())
         return std::nullopt;
+    if (picksInstrument(answer.kind)) {
+        // An instrument picked, in the panel's order: no attitude answered, no choices, and
+        // the failed one one of those a fault leaves disagreeing.
+        answer.rightChoice = int(fields.integer("rightChoice", 0, panelPicks - 1));
+        const auto chosen = fields.integerOrNull("chosen", 0, panelPicks - 1);
+        if (chosen)
+            answer.chosen = int(*chosen);
+        if (fields.failed())
+            return std::nullopt;
+        const bool failable = std::any_of(
+                instruments::faults.begin(), instruments::faults.end(), [&](instruments::Fault f) {
+                    return int(instruments::faultyInstrumentOf(f)) == answer.rightChoice;
+                });
+        if (answer.answered || !answer.choices.isEmpty() || !failable) {
+            fields.fail(FileProblem::BadValue,
+                        ClassFiles::tr("%1 picks an instrument but names an attitude, choices or "
+                                       "an instrument that cannot fail")
+                                .arg(where));
+            return std::nullopt;
+        }
+        return answer;
+    }
     if (offersChoices(answer.kind)) {
         const int last = int(answer.choices.size()) - 1;
         answer.rightChoice = int(fields.integer("rightChoice", 0, qMax(0, last)));
@@ -753,6 +775,16 @@ ResultSummary summarize(const QList<ResultAnswer> &answers, const Assignment &as
     summary.questions = int(answers.size());
     QList<qint64> times;
     for (const ResultAnswer &answer : answers) {
+        // An instrument picked is right or wrong whole; it reads no axis.
+        if (picksInstrument(answer.kind)) {
+            if (!answer.chosen) {
+                ++summary.unanswered;
+                continue;
+            }
+            summary.allRight += answer.right();
+            times << answer.millis;
+            continue;
+        }
         if (!answer.answered || *answer.answered < 0 || *answer.answered >= attitudes::attitudeCount
             || answer.asked < 0 || answer.asked >= attitudes::attitudeCount) {
             ++summary.unanswered;
@@ -773,6 +805,8 @@ ResultSummary summarize(const QList<ResultAnswer> &answers, const Assignment &as
 
 bool ResultAnswer::right() const
 {
+    if (picksInstrument(kind))
+        return chosen && *chosen == rightChoice;
     if (!answered)
         return false;
     if (offersChoices(kind))
@@ -794,6 +828,12 @@ ResultAnswer resultAnswerOf(const Answer &answer, int level, quint64 sceneSeed, 
         for (const Choice &choice : question.choices)
             kept.choices << attitudes::indexOf(choice.attitude);
         kept.rightChoice = question.rightChoice;
+        kept.chosen = answer.chosen;
+    }
+    if (picksInstrument(answer.kind)) {
+        kept.rightChoice =
+                poseQuestion(answer.kind, attitudes::attitudeAt(answer.asked), answer.seed)
+                        .rightChoice;
         kept.chosen = answer.chosen;
     }
     kept.sceneSeed = sceneSeed;

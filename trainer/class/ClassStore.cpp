@@ -141,7 +141,7 @@ std::optional<QSqlError> insert(const QSqlDatabase &db, const Result &result,
         answers.bindValue(5, answer.answered ? QVariant(*answer.answered) : noInt);
         // Empty, not null, for the kinds without choices.
         answers.bindValue(6, choices.isEmpty() ? QStringLiteral("") : choices.join(u','));
-        const bool offers = offersChoices(answer.kind);
+        const bool offers = offersChoices(answer.kind) || picksInstrument(answer.kind);
         answers.bindValue(7, offers ? QVariant(answer.rightChoice) : noInt);
         answers.bindValue(8, offers && answer.chosen ? QVariant(*answer.chosen) : noInt);
         answers.bindValue(9, answer.right());
@@ -310,7 +310,8 @@ QList<StudentFigures> ClassStore::students()
     QSqlQuery query(m_file->database());
     if (!read(query,
               QStringLiteral("SELECT r.student, a.asked, a.answered, a.millis, a.all_right FROM "
-                             "answers a JOIN results r ON r.id = a.result")))
+                             "answers a JOIN results r ON r.id = a.result WHERE a.kind <> %1")
+                      .arg(int(QuestionKind::OddInstrument))))
         return {};
     struct Tallies
     {
@@ -345,7 +346,11 @@ QList<StudentFigures> ClassStore::students()
 QList<RankedAttitude> ClassStore::weakestAttitudes()
 {
     QSqlQuery query(m_file->database());
-    if (!read(query, QStringLiteral("SELECT asked, answered, millis, all_right FROM answers")))
+    // By attitude, the attitudes read: an instrument picked is none.
+    if (!read(query,
+              QStringLiteral(
+                      "SELECT asked, answered, millis, all_right FROM answers WHERE kind <> %1")
+                      .arg(int(QuestionKind::OddInstrument))))
         return {};
     std::array<Tally, attitudes::attitudeCount> tallies;
     while (query.next()) {

@@ -132,7 +132,8 @@ public:
 
     qint64 resultCount();
     qint64 answerCount();
-    // Each student, by name, with each attitude's figures.
+    // Each student, by name, with each attitude's figures; the attitudes read, an instrument
+    // picked left out.
     QList<StudentFigures> students();
     // The class's attitudes, weakest first: least right, then slowest.
     QList<RankedAttitude> weakestAttitudes();

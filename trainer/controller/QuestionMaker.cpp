@@ -6,6 +6,7 @@
 #include "Cockpit.h"
 #include "CueGeometry.h"
 #include "Cues.h"
+#include "PanelFaults.h"
 #include "Renderer.h"
 #include "Scenes.h"
 #include "World.h"
@@ -121,6 +122,21 @@ instruments::FlightState panelStateOf(const Question &question, const pictures::
     return instruments::steadyFlight(pitch, bank, heading, feet);
 }
 
+instruments::FlightState faultyPanelOf(const Question &question, const pictures::Scene &scene,
+                                       int level)
+{
+    const instruments::FlightState truth = panelStateOf(question, scene);
+    if (!question.fault)
+        return truth;
+    Angles stuck;
+    if (question.stuckAt) {
+        const Angles flown{ truth.pitchDegrees, truth.bankDegrees, truth.headingDegrees };
+        stuck = trainer::anglesOf(Choice{ *question.stuckAt, 0, Difference::OtherAttitude },
+                                  question.attitude, flown, magnitudesOf(level));
+    }
+    return instruments::withFault(truth, *question.fault, stuck.pitchDegrees, stuck.bankDegrees);
+}
+
 attitudes::Attitude seenOnPanel(const instruments::FlightState &state)
 {
     using attitudes::Bank;
@@ -208,6 +224,89 @@ QStringList panelCueLinesOf(const Shown &shown, bool pitch, bool bank)
         }
     }
     return lines;
+}
+
+QString oddInstrumentLineOf(const Shown &shown)
+{
+    using attitudes::Bank;
+    using attitudes::Pitch;
+    using instruments::Fault;
+    const Question &question = shown.question;
+    if (!question.fault)
+        return {};
+    const instruments::FlightState &state = shown.panel;
+    const QLocale locale;
+    // The readings as the pointers stand, as the partial panel's lines give them: the climb
+    // or descent to the nearest 10 feet a minute, held at the scale's end; the speed to the
+    // knot; the rate of turn to a tenth of a degree a second.
+    const double climb = std::clamp(state.verticalSpeedFeetPerMinute,
+                                    -instruments::verticalSpeedLimitFeetPerMinute,
+                                    instruments::verticalSpeedLimitFeetPerMinute);
+    const QString feetPerMinute = locale.toString(int(std::lround(std::abs(climb) / 10) * 10));
+    const QString knots = locale.toString(int(std::lround(state.airspeedKnots)));
+    const QString cruise = locale.toString(int(instruments::cruiseKnots));
+    const QString rate = locale.toString(std::abs(state.turnRateDegreesPerSecond), 'f', 1);
+    const attitudes::Attitude panel = seenOnPanel(state);
+    const attitudes::Attitude indicator =
+            seenOnIndicator({ state.pitchDegrees, state.bankDegrees, state.headingDegrees });
+    const QString vertical = panel.pitch == Pitch::NoseUp
+            ? QCoreApplication::translate("Panel", "shows a climb of %1 feet a minute")
+                      .arg(feetPerMinute)
+            : panel.pitch == Pitch::NoseDown
+            ? QCoreApplication::translate("Panel", "shows a descent of %1 feet a minute")
+                      .arg(feetPerMinute)
+            : QCoreApplication::translate("Panel", "rests at zero");
+    const QString turn = panel.bank == Bank::Right
+            ? QCoreApplication::translate("Panel",
+                                          "shows a turn to the right of %1 degrees a second")
+                      .arg(rate)
+            : panel.bank == Bank::Left
+            ? QCoreApplication::translate("Panel",
+                                          "shows a turn to the left of %1 degrees a second")
+                      .arg(rate)
+            : QCoreApplication::translate("Panel", "holds its wings on the level marks");
+    const instruments::PanelReading reading = instruments::readingOf(state);
+    // Slower than level flight's speed at the set power is the nose up, faster the nose down.
+    const QString againstCruise = reading.airspeedPitch > 0
+            ? QCoreApplication::translate("Panel", "below the %1 of level flight").arg(cruise)
+            : QCoreApplication::translate("Panel", "above the %1 of level flight").arg(cruise);
+    switch (*question.fault) {
+    case Fault::StuckAttitudeIndicator: {
+        // The others tell the flight: the pitch from the two that agree, the bank from the
+        // turn coordinator.
+        const attitudes::Attitude flown{ panel.pitch, panel.bank };
+        if (indicator.bank != panel.bank)
+            return QCoreApplication::translate(
+                           "Panel",
+                           "The attitude indicator shows %1, but the vertical speed indicator "
+                           "%2, the airspeed indicator shows %3 knots and the turn "
+                           "coordinator %4: %5, so the attitude indicator has failed.")
+                    .arg(attitudes::describe(indicator), vertical, knots, turn,
+                         attitudes::describe(flown));
+        return QCoreApplication::translate(
+                       "Panel",
+                       "The attitude indicator shows %1, but the vertical speed indicator %2 "
+                       "and the airspeed indicator shows %3 knots: %4, so the attitude "
+                       "indicator has failed.")
+                .arg(attitudes::describe(indicator), vertical, knots,
+                     attitudes::nameOf(panel.pitch));
+    }
+    case Fault::BlockedStaticPort:
+        return QCoreApplication::translate(
+                       "Panel",
+                       "The vertical speed indicator rests at zero, but the attitude indicator "
+                       "shows %1 and the airspeed indicator %2 knots, %3: the static port is "
+                       "blocked and the vertical speed indicator has failed.")
+                .arg(attitudes::nameOf(indicator.pitch), knots, againstCruise);
+    case Fault::BlockedPitot:
+        break;
+    }
+    return QCoreApplication::translate(
+                   "Panel",
+                   "The airspeed indicator shows %1 knots, %2, but the attitude indicator "
+                   "shows %3 and the vertical speed indicator %4: the pitot is blocked and "
+                   "the airspeed indicator has failed.")
+            .arg(knots, againstCruise, attitudes::nameOf(indicator.pitch), vertical);
 }
 
 QStringList cueLinesOf(const Shown &shown, bool pitch, bool bank)
@@ -360,8 +459,12 @@ Shown makeShown(const Question &question, int level, QSize size, QSize choiceSiz
             shown.instrument = { shown.panel.pitchDegrees, shown.panel.bankDegrees,
                                  shown.panel.headingDegrees };
     }
-    // The panel shows no outside picture: its scene gives the angles alone.
-    if (!viewsToChoose && question.kind != QuestionKind::PartialPanel)
+    if (question.kind == QuestionKind::OddInstrument)
+        shown.panel = faultyPanelOf(question, shown.scene, level);
+    // The panels show no outside picture: their scene gives the angles alone.
+    const bool panel = question.kind == QuestionKind::PartialPanel
+            || question.kind == QuestionKind::OddInstrument;
+    if (!viewsToChoose && !panel)
         shown.picture = pictures::render(shown.scene, size);
     for (qsizetype i = 0; i < question.choices.size() && i < mostChoices; ++i) {
         const Choice &choice = question.choices[i];

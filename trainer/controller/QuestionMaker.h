@@ -31,7 +31,8 @@ struct Shown
     CueMarks cues;
     // The attitude indicator's and the heading indicator's angles for the attitude asked.
     Angles instrument;
-    // Partial panel: what the six instruments show (the attitude indicator covered).
+    // Partial panel: what the six instruments show (the attitude indicator covered); the
+    // instrument that disagrees: what they show, one of them failed.
     instruments::FlightState panel;
     // Instruments to view: four outside pictures; view to instrument: four indicators.
     std::array<pictures::Scene, mostChoices> choiceScenes{};
@@ -65,6 +66,17 @@ attitudes::Attitude seenOnIndicator(const Angles &angles);
 // holds level (so that the pointers rest), a heading and a height drawn from the seed (the
 // question's heading where views are chosen), the rest by the flight state's rules.
 instruments::FlightState panelStateOf(const Question &question, const pictures::Scene &scene);
+
+// The instrument that disagrees: what the six show, the question's fault set on the flight
+// state a partial panel shows for it. A stuck attitude indicator shows the attitude it
+// stopped at with the flight's angles, or the level's usual ones on an axis the flight holds
+// level.
+instruments::FlightState faultyPanelOf(const Question &question, const pictures::Scene &scene,
+                                       int level);
+
+// The one sentence that says how the others give the failed instrument away, in their
+// numbers as drawn; empty where the question sets no fault.
+QString oddInstrumentLineOf(const Shown &shown);
 
 // What the panel shows of the attitude, read as a pilot reads it with the attitude indicator
 // covered: the vertical speed indicator's pointer above nine o'clock (nose up), at it or

@@ -196,7 +196,8 @@ TrainingController::Picture TrainingController::pictureOf(int attitude) const
 
 QString TrainingController::scoreText() const
 {
-    if (offersChoices(m_session->options().questionKind()))
+    if (offersChoices(m_session->options().questionKind())
+        || picksInstrument(m_session->options().questionKind()))
         return tr("%1 of %2 right")
                 .arg(m_session->summary().allRight)
                 .arg(m_session->answeredCount());

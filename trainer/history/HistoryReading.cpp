@@ -137,9 +137,22 @@ QString csvField(const QString &value)
 
 QStringList HistoryReading::csvHeader()
 {
-    return { "time",        "student",     "session",     "mode",       "kind",
-             "level",       "review",      "pitch shown", "bank shown", "pitch answer",
-             "bank answer", "pitch right", "bank right",  "seconds" };
+    return { "time",
+             "student",
+             "session",
+             "mode",
+             "kind",
+             "level",
+             "review",
+             "pitch shown",
+             "bank shown",
+             "pitch answer",
+             "bank answer",
+             "pitch right",
+             "bank right",
+             "seconds",
+             "instrument picked",
+             "instrument failed" };
 }
 
 std::optional<qint64> HistoryReading::answerCount(QString *error) const
@@ -200,6 +213,9 @@ std::optional<Statistics> HistoryReading::plainStatistics(const StatisticsFilter
             continue;
         if (filter.kind && query.value(6).toInt() != int(*filter.kind))
             continue;
+        // An instrument picked is no attitude read: the tallies leave it out.
+        if (query.value(6).toInt() == int(QuestionKind::OddInstrument))
+            continue;
         if (filter.level && !atLevel(query.value(6), query.value(7), query.value(8), *filter.level))
             continue;
         const int shown = query.value(1).toInt();
@@ -241,13 +257,28 @@ struct ExportColumns
           pitch(record.indexOf("pitch")),
           bank(record.indexOf("bank")),
           millis(record.indexOf("millis")),
-          seeded(record.indexOf("seeded"))
+          seeded(record.indexOf("seeded")),
+          chosen(record.indexOf("chosen")),
+          rightChoice(record.indexOf("right_choice"))
     {
     }
     int at, student, session, mode, kind, level, review, shown, pitch, bank, millis, seeded;
+    int chosen, rightChoice;
 };
 
 using KindCodes = std::array<QByteArray, kindNumbersBelow>;
+
+// The panel's instruments in files, in the panel's order, never translated.
+constexpr std::array<const char *, panelPicks> instrumentCodes{ "airspeed",  "attitude",
+                                                                "altimeter", "turn-coordinator",
+                                                                "heading",   "vertical-speed" };
+
+QByteArrayView instrumentCode(const QVariant &place)
+{
+    const int at = place.toInt();
+    return place.isNull() || at < 0 || at >= panelPicks ? QByteArrayView()
+                                                        : QByteArrayView(instrumentCodes[at]);
+}
 
 // One answer of the export as a line of CSV.
 void appendAnswerRow(QByteArray &text, const QSqlQuery &query, const ExportColumns &columns,
@@ -280,11 +311,15 @@ void appendAnswerRow(QByteArray &text, const QSqlQuery &query, const ExportColum
     cell(known ? bankWords[size_t(asked.bank)] : "");
     cell(answered ? pitchWords[size_t(pitch)] : "");
     cell(answered ? bankWords[size_t(bank)] : "");
-    cell(known && answered && pitch == int(asked.pitch) ? "yes" : "no");
-    cell(known && answered && bank == int(asked.bank) ? "yes" : "no");
+    // An instrument picked reads neither axis: right or wrong on an axis says nothing of it.
+    const bool picks = kind && picksInstrument(*kind);
+    cell(picks ? "" : known && answered && pitch == int(asked.pitch) ? "yes" : "no");
+    cell(picks ? "" : known && answered && bank == int(asked.bank) ? "yes" : "no");
     // A question never shown (millis below 0) has no time.
     const qint64 millis = query.value(columns.millis).toLongLong();
-    cell(millis < 0 ? QByteArray() : QByteArray::number(millis / 1000.0, 'f', 3), true);
+    cell(millis < 0 ? QByteArray() : QByteArray::number(millis / 1000.0, 'f', 3));
+    cell(picks ? instrumentCode(query.value(columns.chosen)) : QByteArrayView());
+    cell(picks ? instrumentCode(query.value(columns.rightChoice)) : QByteArrayView(), true);
 }
 
 } // namespace
@@ -307,8 +342,8 @@ std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
             QStringLiteral("SELECT a.at AS at, %1 AS student, a.session AS session, s.mode AS "
                            "mode, %2 AS kind, %3 AS level, %4 AS review, a.shown AS shown, "
                            "a.pitch AS pitch, a.bank AS bank, a.millis AS millis, %8 IS NOT NULL "
-                           "AS seeded FROM answers a LEFT JOIN %5 s ON s.id = a.session%6%7 "
-                           "ORDER BY a.id")
+                           "AS seeded, %9 AS chosen, %10 AS right_choice FROM answers a LEFT "
+                           "JOIN %5 s ON s.id = a.session%6%7 ORDER BY a.id")
                     .arg(dialect.hasStudents() ? QStringLiteral("st.name") : QStringLiteral("NULL"),
                          dialect.answer("kind"), dialect.answer("level"), dialect.answer("review"),
                          dialect.sessions(),
@@ -316,7 +351,8 @@ std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
                                  ? QStringLiteral(" LEFT JOIN students st ON st.id = s.student")
                                  : QString(),
                          where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
-                         dialect.answer("seed"));
+                         dialect.answer("seed"), dialect.answer("chosen"),
+                         dialect.answer("right_choice"));
     if (!query.exec(statement)) {
         *error = tr("The history could not be read (%1).").arg(sqlErrorText(query.lastError()));
         return std::nullopt;
@@ -432,7 +468,7 @@ std::optional<QList<PathAnswer>> HistoryReading::answersOf(qint64 student, QStri
         answer.level = query.value(3).toInt();
         answer.attitude = shown;
         const bool answered = validAxis(query.value(5)) && validAxis(query.value(6));
-        if (offersChoices(*kind)) {
+        if (offersChoices(*kind) || picksInstrument(*kind)) {
             answer.timedOut = query.value(7).isNull();
             answer.right = !answer.timedOut && query.value(7).toInt() == query.value(8).toInt();
         } else {
@@ -546,6 +582,9 @@ std::optional<QList<qint64>> HistoryReading::answersIn(int shown, int takenFor, 
                          .arg(dialect.answer("kind"))
                          .arg(int(QuestionKind::OutsideView))
                          .arg(dialect.answer("seed"));
+    // The grid counts attitudes read; an instrument picked is in none of its cells.
+    where << dialect.answer("kind")
+                    + QStringLiteral(" <> %1").arg(int(QuestionKind::OddInstrument));
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT a.id FROM answers a JOIN %1 s ON s.id = a.session "

@@ -105,13 +105,44 @@ QStringList toVersion3()
     };
 }
 
+// The instrument that disagrees (kind 9) is answered by picking an instrument, which is no
+// attitude: its answers keep no pitch or bank, their pick in chosen and the failed
+// instrument in right_choice, in the panel's order. The tallies count attitudes read and
+// leave it out; no file before this version holds one.
+QStringList toVersion4()
+{
+    return {
+        "DROP TRIGGER answers_tallied",
+        "CREATE TRIGGER answers_tallied AFTER INSERT ON answers WHEN NEW.shown BETWEEN 0 AND"
+        " 8 AND NEW.kind <> 9 BEGIN INSERT INTO tally_cells (student, answer_set, kind, shown,"
+        " taken, n) SELECT coalesce(s.student, 0), CASE WHEN NEW.review <> 0 THEN 2 WHEN"
+        " s.mode = 'exam' THEN 1 ELSE 0 END, NEW.kind, NEW.shown, CASE WHEN (NEW.pitch BETWEEN"
+        " 0 AND 2 AND NEW.bank BETWEEN 0 AND 2) THEN NEW.pitch * 3 + NEW.bank ELSE 9 END, 1"
+        " FROM sessions s WHERE s.id = NEW.session ON CONFLICT (student, answer_set, kind,"
+        " shown, taken) DO UPDATE SET n = n + 1; INSERT INTO tally_times (student, answer_set,"
+        " kind, shown, millis, n) SELECT coalesce(s.student, 0), CASE WHEN NEW.review <> 0"
+        " THEN 2 WHEN s.mode = 'exam' THEN 1 ELSE 0 END, NEW.kind, NEW.shown, (max(NEW.millis,"
+        " 0) + 5) / 10 * 10, 1 FROM sessions s WHERE s.id = NEW.session AND (NEW.pitch BETWEEN"
+        " 0 AND 2 AND NEW.bank BETWEEN 0 AND 2) ON CONFLICT (student, answer_set, kind, shown,"
+        " millis) DO UPDATE SET n = n + 1; INSERT INTO tally_sessions (session, answer_set,"
+        " kind, n, pitch_right, bank_right) SELECT NEW.session, CASE WHEN NEW.review <> 0 THEN"
+        " 2 WHEN s.mode = 'exam' THEN 1 ELSE 0 END, NEW.kind, 1, CASE WHEN (NEW.pitch BETWEEN"
+        " 0 AND 2 AND NEW.bank BETWEEN 0 AND 2) AND NEW.pitch = NEW.shown / 3 THEN 1 ELSE 0"
+        " END, CASE WHEN (NEW.pitch BETWEEN 0 AND 2 AND NEW.bank BETWEEN 0 AND 2) AND NEW.bank"
+        " = NEW.shown % 3 THEN 1 ELSE 0 END FROM sessions s WHERE s.id = NEW.session ON"
+        " CONFLICT (session, answer_set, kind) DO UPDATE SET n = n + 1, pitch_right ="
+        " pitch_right + excluded.pitch_right, bank_right = bank_right + excluded.bank_right;"
+        " END",
+    };
+}
+
 // clang-format on
 
 } // namespace
 
 QList<QStringList> historySteps()
 {
-    return { toVersion1(), toVersion2(), toVersion3() };
+    return { toVersion1(), toVersion2(), toVersion3(), toVersion4() };
 }
 
 } // namespace trainer

@@ -132,7 +132,7 @@ std::optional<QSqlError> inTransaction(QSqlDatabase &db,
 
 SqliteSchema Store::schema()
 {
-    static_assert(schemaVersion == 3);
+    static_assert(schemaVersion == 4);
     return SqliteSchema{ SqliteKind::StudentHistory, historySteps(), lastUnmarkedVersion };
 }
 

@@ -50,7 +50,9 @@ struct Posed
     QString scene; // its parameters as compact JSON; kept as it comes
     // For the kinds that offer choices: the attitudes offered in their order, the right one's
     // place and the place of the one taken (empty when the time ran out). The answer's own
-    // attitude answered is the one the choice taken shows.
+    // attitude answered is the one the choice taken shows. For the instrument that
+    // disagrees: no choices, the failed instrument's place and the one picked, in the
+    // panel's order, and no attitude answered.
     QList<int> choices;
     int rightChoice = -1;
     std::optional<int> chosen;
@@ -71,7 +73,7 @@ class Store : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
     // The history's schema: its steps from version 0 and the versions written before files
     // were marked.
     static SqliteSchema schema();

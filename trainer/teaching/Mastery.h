@@ -18,7 +18,7 @@ namespace trainer {
 
 // The path: levels 1..5, each with the nine attitudes as its categories, once for each kind of
 // question (kind 0 is the outside view; the instruments add kinds 1..3; the view from the
-// seat kinds 4..7; the panel kinds 8, 10 and 11). Kind numbers lie below kindCount; only the
+// seat kinds 4..7; the panel kinds 8 to 11). Kind numbers lie below kindCount; only the
 // kinds questionKinds holds are on the path.
 inline constexpr int firstLevel = 1;
 inline constexpr int levelCount = 5;

@@ -273,6 +273,30 @@ QList<Choice> distractorsFor(QuestionKind kind, Attitude right, SplitMix64 &draw
     return set;
 }
 
+// The fault of the instrument that disagrees, drawn evenly among those that show in the flight
+// asked: a blocked static port stops the vertical speed indicator, which shows only in a
+// climb or a descent. A stuck attitude indicator stopped at an attitude of another pitch,
+// any bank, drawn evenly among the six.
+void poseFault(Question &question)
+{
+    using instruments::Fault;
+    SplitMix64 draw(question.seed);
+    QList<Fault> shows{ Fault::StuckAttitudeIndicator, Fault::BlockedPitot };
+    if (question.attitude.pitch != Pitch::Level)
+        shows.append(Fault::BlockedStaticPort);
+    const Fault fault = shows.at(qsizetype(draw.below(quint32(shows.size()))));
+    question.fault = fault;
+    question.rightChoice = int(instruments::faultyInstrumentOf(fault));
+    if (fault != Fault::StuckAttitudeIndicator)
+        return;
+    QList<Attitude> stuck;
+    for (Pitch pitch : attitudes::pitches)
+        for (Bank bank : attitudes::banks)
+            if (pitch != question.attitude.pitch)
+                stuck.append({ pitch, bank });
+    question.stuckAt = stuck.at(qsizetype(draw.below(quint32(stuck.size()))));
+}
+
 } // namespace
 
 bool offersChoices(QuestionKind kind)
@@ -281,6 +305,16 @@ bool offersChoices(QuestionKind kind)
             || kind == QuestionKind::SeatToInstrument || kind == QuestionKind::InstrumentToSeat
             || kind == QuestionKind::SeatToView || kind == QuestionKind::PanelToView
             || kind == QuestionKind::TwoInstrumentsToView;
+}
+
+bool picksInstrument(QuestionKind kind)
+{
+    return kind == QuestionKind::OddInstrument;
+}
+
+bool readsBank(QuestionKind kind)
+{
+    return !picksInstrument(kind);
 }
 
 bool fromTheSeat(QuestionKind kind)
@@ -318,6 +352,8 @@ QString nameOf(QuestionKind kind)
         return QCoreApplication::translate("Questions", "Seat to view");
     case QuestionKind::PartialPanel:
         return QCoreApplication::translate("Questions", "Partial panel");
+    case QuestionKind::OddInstrument:
+        return QCoreApplication::translate("Questions", "The instrument that disagrees");
     case QuestionKind::PanelToView:
         return QCoreApplication::translate("Questions", "Panel to view");
     case QuestionKind::TwoInstrumentsToView:
@@ -347,6 +383,8 @@ QString codeOf(QuestionKind kind)
         return QStringLiteral("seat-to-view");
     case QuestionKind::PartialPanel:
         return QStringLiteral("partial-panel");
+    case QuestionKind::OddInstrument:
+        return QStringLiteral("odd-instrument");
     case QuestionKind::PanelToView:
         return QStringLiteral("panel-to-view");
     case QuestionKind::TwoInstrumentsToView:
@@ -388,6 +426,10 @@ Question poseQuestion(QuestionKind kind, Attitude attitude, quint64 seed)
     question.kind = kind;
     question.attitude = attitude;
     question.seed = seed;
+    if (picksInstrument(kind)) {
+        poseFault(question);
+        return question;
+    }
     if (!offersChoices(kind))
         return question;
 
@@ -430,6 +472,8 @@ Angles anglesOf(const Choice &choice, Attitude right, const Angles &rightAngles,
 
 ChoiceVerdict gradeChoice(const Question &question, int chosen)
 {
+    if (picksInstrument(question.kind))
+        return { question.fault.has_value() && chosen == question.rightChoice, false };
     if (chosen < 0 || chosen >= question.choices.size())
         return {};
     const Choice &choice = question.choices.at(chosen);
@@ -445,19 +489,21 @@ bool rollReversed(Bank asked, Bank answered)
 
 bool rollReversed(const Question &question, Attitude answered)
 {
+    if (!readsBank(question.kind))
+        return false;
     return rollReversed(question.attitude.bank, answered.bank);
 }
 
 bool rollReversed(const Question &question, int chosen)
 {
-    if (chosen < 0 || chosen >= question.choices.size())
+    if (!readsBank(question.kind) || chosen < 0 || chosen >= question.choices.size())
         return false;
     return rollReversed(question.attitude.bank, question.choices.at(chosen).attitude.bank);
 }
 
 bool canReverseRoll(const Question &question)
 {
-    return question.attitude.bank != Bank::WingsLevel;
+    return readsBank(question.kind) && question.attitude.bank != Bank::WingsLevel;
 }
 
 QString publishedRollReversal()

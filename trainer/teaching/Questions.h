@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Attitudes.h"
+#include "PanelFaults.h"
 #include "SplitMix64.h"
 
 #include <QList>
@@ -31,25 +32,22 @@ enum class QuestionKind : quint8 {
     SeatToView,
     // The panel's other five instruments, the attitude indicator covered; the nine answers.
     PartialPanel,
+    // The six instruments, one of them failed; the student picks the one that disagrees.
+    OddInstrument = 9,
     // The instrument-comprehension format: the six instruments of the panel; five outside
-    // views seen by an observer looking north. Number 9 is another kind's.
+    // views seen by an observer looking north.
     PanelToView = 10,
     // Its first half: the attitude and heading indicators alone; five outside views.
     TwoInstrumentsToView = 11,
 };
 // In the order of their numbers, which the history keeps: a new kind goes at the end.
-inline constexpr std::array<QuestionKind, 11> questionKinds{
-    QuestionKind::OutsideView,
-    QuestionKind::ReadInstrument,
-    QuestionKind::InstrumentsToView,
-    QuestionKind::ViewToInstrument,
-    QuestionKind::SeatView,
-    QuestionKind::SeatToInstrument,
-    QuestionKind::InstrumentToSeat,
-    QuestionKind::SeatToView,
-    QuestionKind::PartialPanel,
-    QuestionKind::PanelToView,
-    QuestionKind::TwoInstrumentsToView,
+inline constexpr std::array<QuestionKind, 12> questionKinds{
+    QuestionKind::OutsideView,       QuestionKind::ReadInstrument,
+    QuestionKind::InstrumentsToView, QuestionKind::ViewToInstrument,
+    QuestionKind::SeatView,          QuestionKind::SeatToInstrument,
+    QuestionKind::InstrumentToSeat,  QuestionKind::SeatToView,
+    QuestionKind::PartialPanel,      QuestionKind::OddInstrument,
+    QuestionKind::PanelToView,       QuestionKind::TwoInstrumentsToView,
 };
 
 inline constexpr int questionKindCount = int(questionKinds.size());
@@ -59,6 +57,11 @@ inline constexpr int kindNumbersBelow = int(QuestionKind::TwoInstrumentsToView) 
 std::optional<QuestionKind> questionKindOfNumber(int number);
 
 bool offersChoices(QuestionKind kind);
+// The kinds answered by picking one of the panel's six instruments, not an attitude: the
+// instrument that disagrees. Its answers are right or wrong whole and name no attitude.
+bool picksInstrument(QuestionKind kind);
+// The kinds whose answers read the bank, and so can reverse it.
+bool readsBank(QuestionKind kind);
 // The kinds whose pictures are seen from the pilot's seat.
 bool fromTheSeat(QuestionKind kind);
 // The kind's name for the student: "Outside view", "Read the instrument" ...
@@ -66,7 +69,7 @@ QString nameOf(QuestionKind kind);
 // The kind's code for the history and for files, never translated: "outside-view",
 // "read-instrument", "instruments-to-view", "view-to-instrument", "seat-view",
 // "seat-to-instrument", "instrument-to-seat", "seat-to-view", "partial-panel",
-// "panel-to-view", "two-instruments-to-view".
+// "odd-instrument", "panel-to-view", "two-instruments-to-view".
 QString codeOf(QuestionKind kind);
 std::optional<QuestionKind> questionKindFrom(QStringView code);
 
@@ -76,6 +79,8 @@ inline constexpr int mostChoices = 5;
 // How many choices a kind offers: none, four, or five for seat to view and the two kinds of
 // the instrument-comprehension format.
 int choiceCountOf(QuestionKind kind);
+// The instrument that disagrees is picked among the panel's six, in the panel's order.
+inline constexpr int panelPicks = instruments::panelInstrumentCount;
 
 // How a choice differs from the right one.
 enum class Difference : quint8 {
@@ -84,6 +89,7 @@ enum class Difference : quint8 {
     ReversedPitch, // the same attitude with the nose the other way
     TurnedHeading, // the same attitude, the heading turned by 90, 180 or 270 degrees
     OtherAttitude, // another of the nine attitudes
+    OtherInstrument, // another of the panel's six than the one that failed
 };
 
 // The headings a choice can be turned by, clockwise from the question's heading.
@@ -113,6 +119,11 @@ struct Question
     QList<Choice> choices; // four for the kinds that offer choices, none for the others
     int rightChoice = -1; // the right one's place among the choices; -1 without choices
     quint64 seed = 0;
+    // The instrument that disagrees: the fault set (rightChoice is then the failed
+    // instrument's place in the panel's order) and, for a stuck attitude indicator, the
+    // attitude its gyro stopped at, its pitch another than the one flown.
+    std::optional<instruments::Fault> fault;
+    std::optional<attitudes::Attitude> stuckAt;
 
     bool operator==(const Question &) const = default;
 };
@@ -156,7 +167,8 @@ struct ChoiceVerdict
 
     bool operator==(const ChoiceVerdict &) const = default;
 };
-// A place outside the choices is a wrong answer.
+// A place outside the choices is a wrong answer. For the instrument that disagrees, right
+// when the failed one is picked.
 ChoiceVerdict gradeChoice(const Question &question, int chosen);
 
 // Roll reversal: the bank read the wrong way, left taken for right or right for left.

@@ -203,6 +203,8 @@ Answer Session::answer(Attitude answered)
 Answer Session::answerChoice(int place)
 {
     const qint64 millis = shownFor();
+    if (picksInstrument(m_question.kind) && !pastTimeLimit(millis))
+        return record(std::nullopt, millis, std::clamp(place, 0, panelPicks - 1));
     if (pastTimeLimit(millis) || m_question.choices.isEmpty())
         return record(std::nullopt, millis);
     const int chosen = std::clamp(place, 0, int(m_question.choices.size()) - 1);
@@ -237,7 +239,10 @@ Answer Session::record(std::optional<Attitude> answered, qint64 millis, std::opt
     result.chosen = chosen;
     if (answered)
         result.verdict = attitudes::grade(attitudes::attitudeAt(m_current), *answered);
-    if (chosen) {
+    if (chosen && picksInstrument(m_question.kind)) {
+        result.difference = gradeChoice(m_question, *chosen).right ? Difference::None
+                                                                   : Difference::OtherInstrument;
+    } else if (chosen) {
         result.difference = m_question.choices[*chosen].difference;
         result.rollReversed = trainer::rollReversed(m_question, *chosen);
     } else if (answered) {
@@ -305,13 +310,14 @@ Summary Session::summary() const
     summary.questions = int(m_answers.size());
     summary.skipped = m_skipped;
     summary.endedEarly = m_ended && m_options.length > 0 && m_answers.size() < m_options.length;
-    summary.choices = offersChoices(m_options.questionKind());
+    summary.choices =
+            offersChoices(m_options.questionKind()) || picksInstrument(m_options.questionKind());
     QList<qint64> times;
     for (const Answer &answer : m_answers) {
         summary.pitchRight += answer.verdict.pitchRight;
         summary.bankRight += answer.verdict.bankRight;
         summary.allRight += answer.right();
-        if (!answer.timedOut()
+        if (!answer.timedOut() && readsBank(answer.kind)
             && attitudes::attitudeAt(answer.asked).bank != attitudes::Bank::WingsLevel) {
             ++summary.rollChances;
             summary.rollReversals += answer.rollReversed;

@@ -59,7 +59,9 @@ struct Answer
     bool review = false;
     QuestionKind kind = QuestionKind::OutsideView;
     quint64 seed = 0; // the question's: its scene and its choices come from it
-    std::optional<int> chosen; // the place taken among the choices, for the kinds with choices
+    // The place taken among the choices, for the kinds with choices; for the instrument that
+    // disagrees, the place of the one picked in the panel's order.
+    std::optional<int> chosen;
     Difference difference = Difference::None; // of the choice taken from the right one
     bool rollReversed = false; // the bank read the wrong way
     int level = firstLevel; // the path's level it was asked at
@@ -71,7 +73,8 @@ struct Answer
     // False for a question of an exam that came after its whole clock had run out: it was
     // never shown, so it is unanswered and has no time (millis 0).
     bool shown = true;
-    bool timedOut() const { return !answered.has_value(); }
+    // An instrument picked names no attitude: answered stays empty, chosen says which.
+    bool timedOut() const { return !answered.has_value() && !chosen.has_value(); }
     // Right as a whole: both axes, or the right one of the choices.
     bool right() const
     {
@@ -93,7 +96,8 @@ struct Summary
     quint32 seed = 0;
     bool endedEarly = false; // ended before its length was reached
     int skipped = 0; // questions whose picture could not be shown
-    bool choices = false; // the kind answered by choosing one of four, right or wrong whole
+    // The kind answered by choosing one of four (or picking an instrument), right or wrong whole.
+    bool choices = false;
     // Questions with a banked attitude, answered, and those in which the bank was read the
     // wrong way.
     int rollChances = 0;
@@ -140,7 +144,8 @@ public:
     // Grades an answer to the question on show. An answer after the time limit counts as
     // unanswered.
     Answer answer(attitudes::Attitude answered);
-    // Grades the choice at a place among the four, for the kinds with choices.
+    // Grades the choice at a place among the four, for the kinds with choices; for the
+    // instrument that disagrees, the instrument at that place in the panel's order.
     Answer answerChoice(int place);
     // The time limit ran out: the question counts as unanswered.
     Answer timeOut();

@@ -190,6 +190,54 @@
         <source>The turn coordinator&apos;s aircraft holds its wings on the level marks: %1.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>shows a climb of %1 feet a minute</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>shows a descent of %1 feet a minute</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>rests at zero</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>shows a turn to the right of %1 degrees a second</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>shows a turn to the left of %1 degrees a second</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>holds its wings on the level marks</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>below the %1 of level flight</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>above the %1 of level flight</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The attitude indicator shows %1, but the vertical speed indicator %2, the airspeed indicator shows %3 knots and the turn coordinator %4: %5, so the attitude indicator has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The attitude indicator shows %1, but the vertical speed indicator %2 and the airspeed indicator shows %3 knots: %4, so the attitude indicator has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The vertical speed indicator rests at zero, but the attitude indicator shows %1 and the airspeed indicator %2 knots, %3: the static port is blocked and the vertical speed indicator has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The airspeed indicator shows %1 knots, %2, but the attitude indicator shows %3 and the vertical speed indicator %4: the pitot is blocked and the airspeed indicator has failed.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -246,6 +294,10 @@
     </message>
     <message>
         <source>Two instruments to view</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The instrument that disagrees</source>
         <translation></translation>
     </message>
 </context>
@@ -460,6 +512,10 @@
     </message>
     <message>
         <source>%1 hold %2 questions, not the length of %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 picks an instrument but names an attitude, choices or an instrument that cannot fail</source>
         <translation></translation>
     </message>
 </context>
@@ -1287,6 +1343,10 @@
             <numerusform>%n questions at level %1: %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The six instruments, one of them failed: the student picks the one the others contradict.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::MistakesDialog</name>
@@ -1592,6 +1652,10 @@
         <source>&lt;b&gt;The instruments tell the attitude and the heading; the views show them from outside.&lt;/b&gt; The attitude indicator&apos;s horizon bar below the symbol when the nose is up, its pointer on the side of the bank; the heading indicator&apos;s card under its line; on the full panel the airspeed, vertical speed and turn indicators agree with them. The observer looks north.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>&lt;b&gt;One of the six instruments has failed: the others give it away.&lt;/b&gt; The pitch shows three times, on the attitude indicator, the airspeed indicator (slower than the 100 knots of level flight when the nose is up) and the vertical speed indicator: where two agree, the third has failed. The bank shows on the attitude indicator and the turn coordinator. Each attitude is learnt when you have found the failed instrument right and within its target three times in a row: the target starts from your own first times and tightens to %1, the goal set in the options. A level opens when the one before it is learnt.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::QuestionPage</name>
@@ -1879,6 +1943,50 @@
     </message>
     <message>
         <source>It flies another heading too, %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Airspeed indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A&amp;ttitude indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alti&amp;meter</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>T&amp;urn coordinator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Heading indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Vertical speed indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The instrument that disagrees</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 6 pick an instrument, row by row, or click it; Enter answers and goes on.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ Time is up: %1 has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✓ Right: %1 has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ %1 agrees with the others: %2 has failed.</source>
         <translation></translation>
     </message>
 </context>
@@ -2691,6 +2799,18 @@
         <source>&amp;Write the result again…</source>
         <translation></translation>
     </message>
+    <message>
+        <source>✓ %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::TrainerWindow</name>
@@ -2888,6 +3008,30 @@ Kept open, the trainer goes on trying and writes them as soon as it can. Closed 
     <name>trainer::Wording</name>
     <message>
         <source>%1 s</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the airspeed indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the attitude indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the altimeter</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the turn coordinator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the heading indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the vertical speed indicator</source>
         <translation></translation>
     </message>
 </context>

@@ -190,6 +190,54 @@
         <source>The turn coordinator&apos;s aircraft holds its wings on the level marks: %1.</source>
         <translation>La maquette du coordinateur de virage garde ses ailes sur les repères horizontaux : %1.</translation>
     </message>
+    <message>
+        <source>shows a climb of %1 feet a minute</source>
+        <translation>indique une montée de %1 pieds par minute</translation>
+    </message>
+    <message>
+        <source>shows a descent of %1 feet a minute</source>
+        <translation>indique une descente de %1 pieds par minute</translation>
+    </message>
+    <message>
+        <source>rests at zero</source>
+        <translation>reste à zéro</translation>
+    </message>
+    <message>
+        <source>shows a turn to the right of %1 degrees a second</source>
+        <translation>indique un virage à droite de %1 degrés par seconde</translation>
+    </message>
+    <message>
+        <source>shows a turn to the left of %1 degrees a second</source>
+        <translation>indique un virage à gauche de %1 degrés par seconde</translation>
+    </message>
+    <message>
+        <source>holds its wings on the level marks</source>
+        <translation>garde ses ailes sur les repères horizontaux</translation>
+    </message>
+    <message>
+        <source>below the %1 of level flight</source>
+        <translation>moins que les %1 du vol en palier</translation>
+    </message>
+    <message>
+        <source>above the %1 of level flight</source>
+        <translation>plus que les %1 du vol en palier</translation>
+    </message>
+    <message>
+        <source>The attitude indicator shows %1, but the vertical speed indicator %2, the airspeed indicator shows %3 knots and the turn coordinator %4: %5, so the attitude indicator has failed.</source>
+        <translation>L&apos;horizon artificiel indique %1, mais le variomètre %2, l&apos;anémomètre indique %3 nœuds et le coordinateur de virage %4 : %5, l&apos;horizon artificiel est donc en panne.</translation>
+    </message>
+    <message>
+        <source>The attitude indicator shows %1, but the vertical speed indicator %2 and the airspeed indicator shows %3 knots: %4, so the attitude indicator has failed.</source>
+        <translation>L&apos;horizon artificiel indique %1, mais le variomètre %2 et l&apos;anémomètre indique %3 nœuds : %4, l&apos;horizon artificiel est donc en panne.</translation>
+    </message>
+    <message>
+        <source>The vertical speed indicator rests at zero, but the attitude indicator shows %1 and the airspeed indicator %2 knots, %3: the static port is blocked and the vertical speed indicator has failed.</source>
+        <translation>Le variomètre reste à zéro, mais l&apos;horizon artificiel indique %1 et l&apos;anémomètre %2 nœuds, %3 : la prise statique est bouchée et le variomètre est en panne.</translation>
+    </message>
+    <message>
+        <source>The airspeed indicator shows %1 knots, %2, but the attitude indicator shows %3 and the vertical speed indicator %4: the pitot is blocked and the airspeed indicator has failed.</source>
+        <translation>L&apos;anémomètre indique %1 nœuds, %2, mais l&apos;horizon artificiel indique %3 et le variomètre %4 : le tube de Pitot est bouché et l&apos;anémomètre est en panne.</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -247,6 +295,10 @@
     <message>
         <source>Two instruments to view</source>
         <translation>De deux instruments à la vue</translation>
+    </message>
+    <message>
+        <source>The instrument that disagrees</source>
+        <translation>L&apos;instrument en désaccord</translation>
     </message>
 </context>
 <context>
@@ -461,6 +513,10 @@
     <message>
         <source>%1 hold %2 questions, not the length of %3</source>
         <translation>%1 comptent %2 questions, et non la longueur de %3</translation>
+    </message>
+    <message>
+        <source>%1 picks an instrument but names an attitude, choices or an instrument that cannot fail</source>
+        <translation>%1 désigne un instrument mais nomme une attitude, des choix ou un instrument qui ne peut pas tomber en panne</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1343,10 @@
             <numerusform>%n questions au niveau %1 : %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The six instruments, one of them failed: the student picks the one the others contradict.</source>
+        <translation>Les six instruments, dont un en panne : l&apos;élève désigne celui que les autres contredisent.</translation>
+    </message>
 </context>
 <context>
     <name>trainer::MistakesDialog</name>
@@ -1592,6 +1652,10 @@
         <source>&lt;b&gt;The instruments tell the attitude and the heading; the views show them from outside.&lt;/b&gt; The attitude indicator&apos;s horizon bar below the symbol when the nose is up, its pointer on the side of the bank; the heading indicator&apos;s card under its line; on the full panel the airspeed, vertical speed and turn indicators agree with them. The observer looks north.</source>
         <translation>&lt;b&gt;Les instruments disent l&apos;assiette et le cap ; les vues les montrent de l&apos;extérieur.&lt;/b&gt; La barre d&apos;horizon de l&apos;indicateur d&apos;assiette sous la maquette quand le nez est haut, son index du côté de l&apos;inclinaison ; la rose du conservateur de cap sous son repère ; sur le tableau complet, l&apos;anémomètre, le variomètre et l&apos;indicateur de virage s&apos;accordent avec eux. L&apos;observateur regarde vers le nord.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;One of the six instruments has failed: the others give it away.&lt;/b&gt; The pitch shows three times, on the attitude indicator, the airspeed indicator (slower than the 100 knots of level flight when the nose is up) and the vertical speed indicator: where two agree, the third has failed. The bank shows on the attitude indicator and the turn coordinator. Each attitude is learnt when you have found the failed instrument right and within its target three times in a row: the target starts from your own first times and tightens to %1, the goal set in the options. A level opens when the one before it is learnt.</source>
+        <translation>&lt;b&gt;L&apos;un des six instruments est en panne : les autres le trahissent.&lt;/b&gt; Le tangage se lit trois fois, sur l&apos;horizon artificiel, l&apos;anémomètre (plus lent que les 100 nœuds du vol en palier quand le nez est haut) et le variomètre : là où deux s&apos;accordent, le troisième est en panne. L&apos;inclinaison se lit sur l&apos;horizon artificiel et le coordinateur de virage. Une attitude est acquise quand vous avez trouvé l&apos;instrument en panne, dans son temps cible, trois fois de suite : le temps cible part de vos premiers temps et se resserre jusqu&apos;à %1, l&apos;objectif réglé dans les options. Un niveau s&apos;ouvre quand le précédent est acquis.</translation>
+    </message>
 </context>
 <context>
     <name>trainer::QuestionPage</name>
@@ -1880,6 +1944,50 @@
     <message>
         <source>It flies another heading too, %1.</source>
         <translation>Elle vole aussi à un autre cap, %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Airspeed indicator</source>
+        <translation>&amp;Anémomètre</translation>
+    </message>
+    <message>
+        <source>A&amp;ttitude indicator</source>
+        <translation>&amp;Horizon artificiel</translation>
+    </message>
+    <message>
+        <source>Alti&amp;meter</source>
+        <translation>A&amp;ltimètre</translation>
+    </message>
+    <message>
+        <source>T&amp;urn coordinator</source>
+        <translation>Coordinateur de &amp;virage</translation>
+    </message>
+    <message>
+        <source>&amp;Heading indicator</source>
+        <translation>&amp;Conservateur de cap</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical speed indicator</source>
+        <translation>Va&amp;riomètre</translation>
+    </message>
+    <message>
+        <source>The instrument that disagrees</source>
+        <translation>L&apos;instrument en désaccord</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 6 pick an instrument, row by row, or click it; Enter answers and goes on.</source>
+        <translation>Touches : 1 à 6 désignent un instrument, rangée par rangée, ou cliquez dessus ; Entrée répond et continue.</translation>
+    </message>
+    <message>
+        <source>✗ Time is up: %1 has failed.</source>
+        <translation>✗ Temps écoulé : %1 est en panne.</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1 has failed.</source>
+        <translation>✓ Juste : %1 est en panne.</translation>
+    </message>
+    <message>
+        <source>✗ %1 agrees with the others: %2 has failed.</source>
+        <translation>✗ %1 s&apos;accorde avec les autres : %2 est en panne.</translation>
     </message>
 </context>
 <context>
@@ -2691,6 +2799,18 @@
         <source>&amp;Write the result again…</source>
         <translation>&amp;Enregistrer à nouveau le résultat…</translation>
     </message>
+    <message>
+        <source>✓ %1</source>
+        <translation>✓ %1</translation>
+    </message>
+    <message>
+        <source>✗ %1</source>
+        <translation>✗ %1</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
 </context>
 <context>
     <name>trainer::TrainerWindow</name>
@@ -2889,6 +3009,30 @@ Gardé ouvert, l&apos;entraîneur continue d&apos;essayer et les enregistre dès
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>the airspeed indicator</source>
+        <translation>l&apos;anémomètre</translation>
+    </message>
+    <message>
+        <source>the attitude indicator</source>
+        <translation>l&apos;horizon artificiel</translation>
+    </message>
+    <message>
+        <source>the altimeter</source>
+        <translation>l&apos;altimètre</translation>
+    </message>
+    <message>
+        <source>the turn coordinator</source>
+        <translation>le coordinateur de virage</translation>
+    </message>
+    <message>
+        <source>the heading indicator</source>
+        <translation>le conservateur de cap</translation>
+    </message>
+    <message>
+        <source>the vertical speed indicator</source>
+        <translation>le variomètre</translation>
     </message>
 </context>
 </TS>

@@ -445,6 +445,10 @@ void InstructorPage::describe()
         m_kindText->setText(tr("The six instruments with the attitude indicator covered: the "
                                "student picks the pitch and the bank the other five show."));
         break;
+    case QuestionKind::OddInstrument:
+        m_kindText->setText(tr("The six instruments, one of them failed: the student picks the "
+                               "one the others contradict."));
+        break;
     case QuestionKind::PanelToView:
         m_kindText->setText(tr("The six instruments: the student picks, among five outside "
                                "views, the one that shows the aircraft's attitude and heading."));

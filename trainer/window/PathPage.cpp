@@ -104,6 +104,7 @@ QString levelDescription(QuestionKind kind, int number)
     switch (kind) {
     case QuestionKind::ReadInstrument:
     case QuestionKind::PartialPanel:
+    case QuestionKind::OddInstrument:
         // No outside picture: the angles are all the level changes.
         return PathPage::tr("Level %1: pitch %2, bank %3 on the instruments")
                 .arg(number)
@@ -363,6 +364,17 @@ QString PathPage::introFor(QuestionKind kind, qint64 goalMillis)
                   "tilt across the windscreen, the world turning against the bank, higher on "
                   "the right when turning right.")
                 + u' ' + learnt;
+    if (kind == QuestionKind::OddInstrument)
+        return tr("<b>One of the six instruments has failed: the others give it away.</b> The "
+                  "pitch shows three times, on the attitude indicator, the airspeed indicator "
+                  "(slower than the 100 knots of level flight when the nose is up) and the "
+                  "vertical speed indicator: where two agree, the third has failed. The bank "
+                  "shows on the attitude indicator and the turn coordinator. Each attitude is "
+                  "learnt when you have found the failed instrument right and within its target "
+                  "three times in a row: the target starts from your own first times and "
+                  "tightens to %1, the goal set in the options. A level opens when the one "
+                  "before it is learnt.")
+                .arg(seconds(goalMillis));
     if (kind == QuestionKind::PartialPanel)
         return tr("<b>With the attitude indicator covered, the other instruments tell the "
                   "attitude.</b> The pitch: the vertical speed indicator and the airspeed "

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -70,6 +71,28 @@ QString choicePictureName(QuestionKind kind, int place)
             : QuestionPage::tr("Outside view %1").arg(place + 1);
 }
 
+using PanelPlace = instruments::PanelInstrument;
+
+// Its button, with an access key of its own on the page.
+QString instrumentButton(int place)
+{
+    switch (PanelPlace(place)) {
+    case PanelPlace::Airspeed:
+        return QuestionPage::tr("&Airspeed indicator");
+    case PanelPlace::Attitude:
+        return QuestionPage::tr("A&ttitude indicator");
+    case PanelPlace::Altimeter:
+        return QuestionPage::tr("Alti&meter");
+    case PanelPlace::TurnCoordinator:
+        return QuestionPage::tr("T&urn coordinator");
+    case PanelPlace::Heading:
+        return QuestionPage::tr("&Heading indicator");
+    case PanelPlace::VerticalSpeed:
+        break;
+    }
+    return QuestionPage::tr("&Vertical speed indicator");
+}
+
 QString compassWord(double degrees)
 {
     const int octant = int(std::lround(std::fmod(std::fmod(degrees, 360) + 360, 360) / 45)) % 8;
@@ -109,6 +132,7 @@ QuestionPage::QuestionPage(QWidget *parent) : QWidget(parent)
     const QStringList bankKeys{ tr("L", "key: turning left"), tr("W", "key: wings level"),
                                 tr("R", "key: turning right") };
     buildAnswers(pitchKeys, bankKeys);
+    buildPicks();
     buildCues(pitchKeys, bankKeys);
     QLayout *buttons = buildButtons();
 
@@ -116,11 +140,12 @@ QuestionPage::QuestionPage(QWidget *parent) : QWidget(parent)
     layout->addLayout(top);
     layout->addWidget(m_stage, 1);
     layout->addWidget(m_answers);
+    layout->addWidget(m_picks);
     layout->addWidget(m_cues);
     layout->addWidget(m_levelLearnt);
     layout->addWidget(m_keysHelp);
     layout->addLayout(buttons);
-    useKeysFor(false);
+    useKeysFor(QuestionKind::OutsideView);
 }
 
 // The question's number, its clock and the score.
@@ -326,6 +351,41 @@ void QuestionPage::buildAnswers(const QStringList &pitchKeys, const QStringList 
     answers->addWidget(bankBox);
 }
 
+// The instrument that disagrees: the six in the panel's order, each with its key (1 to 6,
+// as the choices take 1 to 5) and a click on the instrument itself.
+void QuestionPage::buildPicks()
+{
+    m_picks = new QGroupBox(tr("The instrument that disagrees"));
+    m_picks->setObjectName("picks");
+    auto *grid = new QGridLayout;
+    m_pickGroup = new QButtonGroup(this);
+    constexpr int perRow = 3;
+    for (int place = 0; place < panelPicks; ++place) {
+        const QString key = QString::number(place + 1);
+        auto *radio = new QRadioButton(tr("%1   [%2]").arg(instrumentButton(place), key));
+        radio->setObjectName(QStringLiteral("pick%1").arg(place));
+        m_pickGroup->addButton(radio, place);
+        grid->addWidget(radio, place / perRow, place % perRow);
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, place] { choose(m_pickGroup, place); });
+        m_pickKeys << shortcut;
+        m_panel->view(instruments::PanelView::order[size_t(place)])->installEventFilter(this);
+    }
+    connect(m_pickGroup, &QButtonGroup::idClicked, this, &QuestionPage::choiceMade);
+    QFont bold = m_choiceVerdict->font();
+    bold.setBold(true);
+    m_pickVerdict = new QLabel;
+    m_pickVerdict->setObjectName("pickVerdict");
+    m_pickVerdict->setWordWrap(true);
+    m_pickVerdict->setFont(bold);
+    m_pickVerdict->setMinimumHeight(QFontMetrics(bold).lineSpacing());
+    auto *column = new QVBoxLayout(m_picks);
+    column->addLayout(grid);
+    column->addWidget(m_pickVerdict);
+    m_picks->hide();
+}
+
 // What shows the attitude, set apart in a panel of its own, its room kept; the time, the level
 // learnt and the keys.
 void QuestionPage::buildCues(const QStringList &pitchKeys, const QStringList &bankKeys)
@@ -356,10 +416,11 @@ void QuestionPage::buildCues(const QStringList &pitchKeys, const QStringList &ba
     m_keysHelp = new QLabel;
     m_keysHelp->setObjectName("keysHelp");
     m_keysHelp->setWordWrap(true);
-    m_keysHelp->setText(tr("Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; in a group, "
-                           "the arrow keys choose too; Enter answers and goes on.")
-                                .arg(pitchKeys[0], pitchKeys[1], pitchKeys[2], bankKeys[0],
-                                     bankKeys[1], bankKeys[2]));
+    m_nineKeysHelp = tr("Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; in a group, "
+                        "the arrow keys choose too; Enter answers and goes on.")
+                             .arg(pitchKeys[0], pitchKeys[1], pitchKeys[2], bankKeys[0],
+                                  bankKeys[1], bankKeys[2]);
+    m_keysHelp->setText(m_nineKeysHelp);
 }
 
 QLayout *QuestionPage::buildButtons()
@@ -410,10 +471,12 @@ void QuestionPage::prepareFor(QuestionKind kind)
 {
     const bool choices = offersChoices(kind);
     m_stage->setCurrentWidget(choices ? m_choiceStage : m_nineStage);
-    m_answers->setVisible(!choices);
     const bool given = kind == QuestionKind::ViewToInstrument
             || kind == QuestionKind::SeatToInstrument || kind == QuestionKind::SeatToView;
-    const bool panel = kind == QuestionKind::PartialPanel;
+    const bool picks = picksInstrument(kind);
+    const bool panel = kind == QuestionKind::PartialPanel || picks;
+    m_answers->setVisible(!choices && !picks);
+    m_picks->setVisible(picks);
     m_asked->setVisible(!choices && !panel);
     m_panel->setVisible(panel);
     m_given->picture()->image()->setAccessibleName(fromTheSeat(kind) ? tr("The view from the seat")
@@ -450,21 +513,28 @@ void QuestionPage::prepareFor(QuestionKind kind)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-void QuestionPage::useKeysFor(bool choices)
+void QuestionPage::useKeysFor(QuestionKind kind)
 {
-    // The choices' keys 1 to 4 and the pitch's 1 to 3 would clash: one set at a time.
+    // The choices' keys 1 to 5, the instruments' 1 to 6 and the pitch's 1 to 3 would clash:
+    // one set at a time.
+    const bool choices = offersChoices(kind), picks = picksInstrument(kind);
     for (QShortcut *key : std::as_const(m_nineKeys))
-        key->setEnabled(!choices);
+        key->setEnabled(!choices && !picks);
     // A kind of four has no fifth key.
     for (qsizetype place = 0; place < m_choiceKeys.size(); ++place)
         m_choiceKeys[place]->setEnabled(choices && m_choiceGroup->button(int(place))->isEnabled());
+    for (QShortcut *key : std::as_const(m_pickKeys))
+        key->setEnabled(picks);
+    m_keysHelp->setText(picks ? tr("Keys: 1 to 6 pick an instrument, row by row, or click it; "
+                                   "Enter answers and goes on.")
+                              : m_nineKeysHelp);
     m_keysHelp->setVisible(!choices);
 }
 
 void QuestionPage::resetFeedback()
 {
     // A checked radio button in an exclusive group cannot be unchecked directly.
-    for (QButtonGroup *group : { m_pitchGroup, m_bankGroup, m_choiceGroup }) {
+    for (QButtonGroup *group : { m_pitchGroup, m_bankGroup, m_choiceGroup, m_pickGroup }) {
         group->setExclusive(false);
         for (QAbstractButton *button : group->buttons()) {
             button->setChecked(false);
@@ -475,6 +545,7 @@ void QuestionPage::resetFeedback()
     m_pitchVerdict->clear();
     m_bankVerdict->clear();
     m_choiceVerdict->clear();
+    m_pickVerdict->clear();
     showCues({});
     m_askedCaption->clear();
     m_time->clear();
@@ -501,7 +572,7 @@ void QuestionPage::showQuestion(const QString &progress, const QString &score, b
     const bool choices = offersChoices(kind);
     resetFeedback();
     prepareFor(kind);
-    useKeysFor(choices);
+    useKeysFor(kind);
     switch (kind) {
     case QuestionKind::OutsideView:
         m_asked->showPicture(shown.picture, shown.cues);
@@ -512,6 +583,10 @@ void QuestionPage::showQuestion(const QString &progress, const QString &score, b
     case QuestionKind::PartialPanel:
         m_panel->setFlightState(shown.panel);
         m_panel->setCovered(instruments::InstrumentView::Instrument::Attitude, true);
+        break;
+    case QuestionKind::OddInstrument:
+        m_panel->setFlightState(shown.panel);
+        m_panel->setCovered(instruments::InstrumentView::Instrument::Attitude, false);
         break;
     case QuestionKind::InstrumentsToView:
         m_givenAttitude->setAttitude(shown.instrument.pitchDegrees, shown.instrument.bankDegrees);
@@ -669,7 +744,9 @@ void QuestionPage::choiceMade()
     const bool choices = offersChoices(m_shown.question.kind);
     m_finalAnswer->setEnabled(
             m_answering
-            && (choices ? m_choiceGroup->checkedId() >= 0
+            && (picksInstrument(m_shown.question.kind) ? m_pickGroup->checkedId() >= 0
+                        : choices
+                        ? m_choiceGroup->checkedId() >= 0
                         : m_pitchGroup->checkedId() >= 0 && m_bankGroup->checkedId() >= 0));
 }
 
@@ -677,6 +754,11 @@ void QuestionPage::finalAnswer()
 {
     if (!m_answering)
         return;
+    if (picksInstrument(m_shown.question.kind)) {
+        if (m_pickGroup->checkedId() >= 0)
+            emit chose(m_pickGroup->checkedId());
+        return;
+    }
     if (offersChoices(m_shown.question.kind)) {
         if (m_choiceGroup->checkedId() >= 0)
             emit chose(m_choiceGroup->checkedId());
@@ -691,8 +773,8 @@ void QuestionPage::lockAnswers()
 {
     m_answering = false;
     m_finalAnswer->setEnabled(false);
-    for (QAbstractButton *button :
-         m_pitchGroup->buttons() + m_bankGroup->buttons() + m_choiceGroup->buttons())
+    for (QAbstractButton *button : m_pitchGroup->buttons() + m_bankGroup->buttons()
+                 + m_choiceGroup->buttons() + m_pickGroup->buttons())
         button->setEnabled(false);
 }
 
@@ -716,8 +798,9 @@ void QuestionPage::showFeedback(const Answer &answer, const QString &score, qint
                                           .arg(seconds(answer.millis), seconds(targetMillis))
                                 : tr("Answered in %1; fluent is within %2.")
                                           .arg(seconds(answer.millis), seconds(targetMillis)));
-    Said said = offersChoices(m_shown.question.kind) ? showChoiceFeedback(answer)
-                                                     : showNineFeedback(answer);
+    Said said = picksInstrument(m_shown.question.kind) ? showPickFeedback(answer)
+            : offersChoices(m_shown.question.kind)     ? showChoiceFeedback(answer)
+                                                       : showNineFeedback(answer);
     showCues(said.cues);
     said.heard << said.cues;
     if (m_contrast->isVisible())
@@ -762,6 +845,7 @@ QString QuestionPage::choiceVerdictOf(const Answer &answer) const
                                    compassWord(m_shown.instrument.headingDegrees));
             break;
         case Difference::OtherAttitude:
+        case Difference::OtherInstrument: // no kind of views or indicators picks one
         case Difference::None:
             verdict = tr("✗ %1 shows another attitude: %2.")
                               .arg(name, attitudes::describe(choice.attitude));
@@ -900,6 +984,52 @@ QStringList QuestionPage::showPanelViewFeedback(bool pitchMissed, bool bankMisse
     return panelCueLinesOf(m_shown, pitchMissed, bankMissed);
 }
 
+// The failed instrument's reading is marked, and on the others the readings that give it
+// away: pitch on the two pitch instruments that agree, and the turn coordinator where the
+// stuck attitude indicator banks another way.
+QuestionPage::Said QuestionPage::showPickFeedback(const Answer &answer)
+{
+    using Instrument = instruments::InstrumentView::Instrument;
+    const int failed = m_shown.question.rightChoice;
+    const QString name = instrumentName(failed);
+    QString verdict;
+    if (answer.timedOut())
+        verdict = tr("✗ Time is up: %1 has failed.").arg(name);
+    else if (answer.right())
+        verdict = tr("✓ Right: %1 has failed.").arg(name);
+    else
+        verdict = tr("✗ %1 agrees with the others: %2 has failed.")
+                          .arg(capitalised(instrumentName(*answer.chosen)), name);
+    setVerdict(m_pickVerdict, verdict, answer.right());
+    Said said;
+    const QString words = verdict.mid(verdict.indexOf(u' ') + 1);
+    said.heard << (answer.right() ? words : tr("Wrong: %1").arg(words));
+    const auto mark = [this](PanelPlace place) {
+        m_panel->setMarked(instruments::PanelView::order[size_t(place)], true);
+    };
+    const instruments::FlightState &state = m_shown.panel;
+    mark(PanelPlace(failed));
+    switch (PanelPlace(failed)) {
+    case PanelPlace::Attitude:
+        mark(PanelPlace::Airspeed);
+        mark(PanelPlace::VerticalSpeed);
+        if (seenOnIndicator({ state.pitchDegrees, state.bankDegrees, 0 }).bank
+            != seenOnPanel(state).bank)
+            mark(PanelPlace::TurnCoordinator);
+        break;
+    case PanelPlace::VerticalSpeed:
+        m_panel->view(Instrument::Attitude)->setMarks({ true, false });
+        mark(PanelPlace::Airspeed);
+        break;
+    default:
+        m_panel->view(Instrument::Attitude)->setMarks({ true, false });
+        mark(PanelPlace::VerticalSpeed);
+        break;
+    }
+    said.cues << oddInstrumentLineOf(m_shown);
+    return said;
+}
+
 // Beside the question after a wrong answer: the answer given, or from the seat the attitude
 // asked seen from outside.
 void QuestionPage::showContrast(const Answer &answer, bool pitchMissed, bool bankMissed)
@@ -960,6 +1090,9 @@ bool QuestionPage::eventFilter(QObject *watched, QEvent *event)
         for (int place = 0; place < mostChoices; ++place)
             if (watched == m_choices[size_t(place)])
                 chooseView(place);
+        for (int place = 0; place < panelPicks && picksInstrument(m_shown.question.kind); ++place)
+            if (watched == m_panel->view(instruments::PanelView::order[size_t(place)]))
+                choose(m_pickGroup, place);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -78,6 +78,7 @@ private:
     QLayout *buildTop();
     void buildNineStage();
     void buildChoiceStage();
+    void buildPicks();
     void buildAnswers(const QStringList &pitchKeys, const QStringList &bankKeys);
     void buildCues(const QStringList &pitchKeys, const QStringList &bankKeys);
     QLayout *buildButtons();
@@ -92,6 +93,7 @@ private:
     Said showNineFeedback(const Answer &answer);
     QStringList showPanelFeedback(bool pitchMissed, bool bankMissed);
     QStringList showPanelViewFeedback(bool pitchMissed, bool bankMissed, bool headingMissed);
+    Said showPickFeedback(const Answer &answer);
     void showContrast(const Answer &answer, bool pitchMissed, bool bankMissed);
     // The cues of the answer, shown in their panel; none hides it.
     void showCues(const QStringList &cues);
@@ -100,7 +102,7 @@ private:
     bool chooseByArrow(QObject *watched, QKeyEvent *event);
     void choiceMade();
     void finalAnswer();
-    void useKeysFor(bool choices);
+    void useKeysFor(QuestionKind kind);
     void resetFeedback();
 
     QLabel *m_progress = nullptr;
@@ -134,9 +136,15 @@ private:
     QHBoxLayout *m_choiceRow = nullptr;
     QLabel *m_choiceVerdict = nullptr;
     QList<QShortcut *> m_choiceKeys;
+    // The instrument that disagrees: the six to pick from, in the panel's order.
+    QWidget *m_picks = nullptr;
+    QButtonGroup *m_pickGroup = nullptr;
+    QLabel *m_pickVerdict = nullptr;
+    QList<QShortcut *> m_pickKeys;
 
     QLabel *m_cues = nullptr;
     QLabel *m_keysHelp = nullptr;
+    QString m_nineKeysHelp;
     QLabel *m_time = nullptr;
     QLabel *m_levelLearnt = nullptr;
     QPushButton *m_finalAnswer = nullptr;

@@ -189,6 +189,20 @@ void SummaryPage::fillTable(const Summary &summary)
         cell(0, capitalised(attitudes::describe(attitudes::attitudeAt(answer.asked))));
         QString given = answer.answered ? capitalised(attitudes::describe(*answer.answered))
                                         : tr("◷ unanswered: the time ran out");
+        if (picksInstrument(answer.kind)) {
+            // An instrument picked reads neither axis: right or wrong whole.
+            if (answer.chosen)
+                cell(1,
+                     (answer.right() ? tr("✓ %1") : tr("✗ %1"))
+                             .arg(capitalised(instrumentName(*answer.chosen))),
+                     answer.right());
+            else
+                cell(1, given);
+            cell(2, tr("—"));
+            cell(3, tr("—"));
+            cell(4, answer.timedOut() ? tr("time up") : seconds(answer.millis));
+            continue;
+        }
         if (answer.chosen)
             given = tr("choice %1: %2").arg(*answer.chosen + 1).arg(given);
         if (answer.rollReversed)

@@ -26,4 +26,21 @@ QString secondsLeft(qint64 millis)
     return seconds((millis + 99) / 100 * 100);
 }
 
+QString instrumentName(int place)
+{
+    switch (place) {
+    case 0:
+        return QCoreApplication::translate("trainer::Wording", "the airspeed indicator");
+    case 1:
+        return QCoreApplication::translate("trainer::Wording", "the attitude indicator");
+    case 2:
+        return QCoreApplication::translate("trainer::Wording", "the altimeter");
+    case 3:
+        return QCoreApplication::translate("trainer::Wording", "the turn coordinator");
+    case 4:
+        return QCoreApplication::translate("trainer::Wording", "the heading indicator");
+    }
+    return QCoreApplication::translate("trainer::Wording", "the vertical speed indicator");
+}
+
 } // namespace trainer

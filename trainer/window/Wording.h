@@ -19,5 +19,8 @@ QString capitalised(QString text);
 QString seconds(qint64 millis);
 // A countdown rounds up: it shows 0.0 only when the time is up.
 QString secondsLeft(qint64 millis);
+// One of the panel's six in a sentence, by its place in the panel's order: "the airspeed
+// indicator" ...
+QString instrumentName(int place);
 
 } // namespace trainer
