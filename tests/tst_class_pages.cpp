@@ -280,7 +280,9 @@ void tst_ClassPages::showInstructorPage()
 
 void tst_ClassPages::showClassPage(const QString &storePath)
 {
-    m_class = std::make_unique<ClassPage>(storePath.isEmpty() ? m_storePath : storePath);
+    // The results of these tests are written by hand: the page takes them unchecked.
+    m_class = std::make_unique<ClassPage>(storePath.isEmpty() ? m_storePath : storePath, nullptr,
+                                          ClassStore::Checking::Off);
     m_class->resize(1000, 760);
     m_class->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_class.get()));
