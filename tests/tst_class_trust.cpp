@@ -258,10 +258,15 @@ void tst_ClassTrust::forgeryKeptApart()
     QCOMPARE(apart.size(), 1);
     QCOMPARE(apart[0].reason, outcome.reason);
     QCOMPARE(apart[0].setElsewhere, reason == "set elsewhere");
+    // Imported again, it stays apart, and says so.
+    const ImportOutcome again = store.importFile(path);
+    QCOMPARE(again.status, Status::AlreadyImported);
+    QVERIFY2(again.message.contains("is kept apart: " + outcome.reason), qPrintable(again.message));
+    QCOMPARE(figuresText(store), before);
     // Kept apart after reopening as well.
-    ClassStore again(m_path);
-    QCOMPARE(figuresText(again), before);
-    QCOMPARE(again.apart().size(), 1);
+    ClassStore reopened(m_path);
+    QCOMPARE(figuresText(reopened), before);
+    QCOMPARE(reopened.apart().size(), 1);
 }
 
 void tst_ClassTrust::setElsewhereCountedOnceItsAssignmentComes()

@@ -403,7 +403,7 @@ ImportOutcome ClassStore::importResult(const Result &result, const QString &from
     {
         QSqlQuery seen(db);
         seen.prepare(QStringLiteral(
-                "SELECT checksum, imported, standing, id FROM results WHERE result = ?"));
+                "SELECT checksum, imported, standing, id, reason FROM results WHERE result = ?"));
         seen.addBindValue(result.id);
         if (!seen.exec())
             return refuse(seen.lastError());
@@ -413,6 +413,13 @@ ImportOutcome ClassStore::importResult(const Result &result, const QString &from
             const bool same = seen.value(0).toString() == checksum;
             if (same && set && seen.value(2).toInt() == int(Standing::SetElsewhere)) {
                 recheck = seen.value(3).toLongLong();
+            } else if (same && seen.value(2).toInt() != int(Standing::Counted)) {
+                outcome.status = ImportOutcome::Status::AlreadyImported;
+                outcome.message = tr("The result of %1 for \u201c%2\u201d in %3 was imported "
+                                     "already on %4 and is kept apart: %5.")
+                                          .arg(result.student, result.assignment.title, file, when,
+                                               seen.value(4).toString());
+                return outcome;
             } else if (same) {
                 outcome.status = ImportOutcome::Status::AlreadyImported;
                 outcome.message = tr("The result of %1 for \u201c%2\u201d in %3 was imported "

@@ -968,6 +968,10 @@
         <source>The result of %1 for “%2” in %3 is kept apart and not counted: %4.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>The result of %1 for “%2” in %3 was imported already on %4 and is kept apart: %5.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::HistoryReading</name>

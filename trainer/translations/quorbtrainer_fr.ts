@@ -968,6 +968,10 @@
         <source>The result of %1 for “%2” in %3 is kept apart and not counted: %4.</source>
         <translation>Le résultat de %1 pour « %2 » dans %3 est mis à part et n&apos;est pas compté : %4.</translation>
     </message>
+    <message>
+        <source>The result of %1 for “%2” in %3 was imported already on %4 and is kept apart: %5.</source>
+        <translation>Le résultat de %1 pour « %2 » dans %3 a déjà été importé le %4 et il est mis à part : %5.</translation>
+    </message>
 </context>
 <context>
     <name>trainer::HistoryReading</name>
