@@ -218,6 +218,7 @@ private slots:
     void stoppedOrClosedMidImport_data();
     void stoppedOrClosedMidImport();
     void damagedClassHistory();
+    void keptApartShownApart();
     void reportAsPdf();
     void screenReaderWords();
     void readableAt800x600WithAWholeClass();
@@ -283,7 +284,9 @@ void tst_ClassPages::showInstructorPage()
 
 void tst_ClassPages::showClassPage(const QString &storePath)
 {
-    m_class = std::make_unique<ClassPage>(storePath.isEmpty() ? m_storePath : storePath);
+    // The results of these tests are written by hand: the page takes them unchecked.
+    m_class = std::make_unique<ClassPage>(storePath.isEmpty() ? m_storePath : storePath, nullptr,
+                                          ClassStore::Checking::Off);
     m_class->resize(1000, 760);
     m_class->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_class.get()));
@@ -1003,6 +1006,29 @@ void tst_ClassPages::damagedClassHistory()
         notes += kept.open(QIODevice::ReadOnly) && kept.readAll().startsWith("a note left");
     }
     QCOMPARE(notes, 1);
+}
+
+// A result whose assignment was never set here is shown apart, in words, and nowhere counted.
+void tst_ClassPages::keptApartShownApart()
+{
+    m_class = std::make_unique<ClassPage>(m_storePath);
+    m_class->resize(1000, 760);
+    m_class->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_class.get()));
+    QVERIFY(m_class->importFiles({ writeResult(anna, "anna.quorb-result") }));
+    QVERIFY2(child<QLabel>(m_class.get(), "classOutcomeSummary")
+                     ->text()
+                     .contains("1 kept apart, not counted"),
+             qPrintable(child<QLabel>(m_class.get(), "classOutcomeSummary")->text()));
+    QVERIFY(child<QGroupBox>(m_class.get(), "classApartPanel")->isVisible());
+    auto *apart = child<QListWidget>(m_class.get(), "classApart");
+    QCOMPARE(apart->count(), 1);
+    QVERIFY2(apart->item(0)->text().contains("Anna")
+                     && apart->item(0)->text().contains("set elsewhere"),
+             qPrintable(apart->item(0)->text()));
+    QVERIFY(child<QLabel>(m_class.get(), "classEmpty")->isVisible()); // nothing counted
+    QVERIFY(!child<QWidget>(m_class.get(), "classReport")->isEnabled());
+    QCOMPARE(ClassStore(m_storePath).resultCount(), 0);
 }
 
 void tst_ClassPages::reportAsPdf()

@@ -56,6 +56,10 @@ QByteArray forged(const Result &result, const QStringList &path, const QJsonValu
 
 using Status = ImportOutcome::Status;
 
+// The results above are written by hand, not posed from their assignment's seed: these tests
+// are of the figures, and take them unchecked.
+constexpr ClassStore::Checking byHand = ClassStore::Checking::Off;
+
 } // namespace
 
 class tst_ClassStore : public QObject
@@ -124,7 +128,7 @@ QString tst_ClassStore::writeBytes(const QByteArray &bytes, const QString &name)
 void tst_ClassStore::classHistoryIsMarked()
 {
     {
-        ClassStore store(m_path);
+        ClassStore store(m_path, SqliteFile::Access::ReadWrite, byHand);
         QVERIFY2(store.file().writable(), qPrintable(store.file().error()));
     }
     {
@@ -140,7 +144,7 @@ void tst_ClassStore::classHistoryIsMarked()
         QVERIFY(history.writable());
     }
     const QByteArray before = hashOf(student);
-    ClassStore store(student);
+    ClassStore store(student, SqliteFile::Access::ReadWrite, byHand);
     QCOMPARE(store.file().problem(), SqliteProblem::OtherKind);
     QVERIFY2(store.file().error().contains("is a student's history, not a class history"),
              qPrintable(store.file().error()));
@@ -150,7 +154,7 @@ void tst_ClassStore::classHistoryIsMarked()
 
 void tst_ClassStore::figuresOfTwoStudents()
 {
-    ClassStore store(m_path);
+    ClassStore store(m_path, SqliteFile::Access::ReadWrite, byHand);
     const QList<ImportOutcome> outcomes = store.importFiles(
             { writeResult(annaFirst, "a1.quorb-result"), writeResult(benFirst, "b1.quorb-result"),
               writeResult(annaSecond, "a2.quorb-result"),
@@ -230,7 +234,7 @@ void tst_ClassStore::figuresOfTwoStudents()
 
     // What was imported is there after reopening.
     const ClassFigures before = store.figures();
-    ClassStore again(m_path);
+    ClassStore again(m_path, SqliteFile::Access::ReadWrite, byHand);
     QCOMPARE(again.figures().students.size(), before.students.size());
     QCOMPARE(again.resultCount(), 4);
 }
@@ -249,7 +253,7 @@ void tst_ClassStore::choiceAtAnotherHeading()
     }
     result.summary = summarize(result.answers, result.assignment);
     QCOMPARE(result.summary.allRight, 1);
-    ClassStore store(m_path);
+    ClassStore store(m_path, SqliteFile::Access::ReadWrite, byHand);
     const ImportOutcome outcome = store.importFile(writeResult(result, "cleo.quorb-result"));
     QVERIFY2(outcome.status == Status::Imported, qPrintable(outcome.message));
     const QList<StudentFigures> students = store.students();
@@ -276,7 +280,7 @@ void tst_ClassStore::instrumentPickedScoresButReadsNoAttitude()
     odd.summary = summarize(odd.answers, odd.assignment);
     QCOMPARE(odd.summary.allRight, 1);
     QVERIFY(odd.summary.passed);
-    ClassStore store(m_path);
+    ClassStore store(m_path, SqliteFile::Access::ReadWrite, byHand);
     QList<ImportOutcome> outcomes = store.importFiles(
             { writeResult(odd, "dana.quorb-result"),
               writeResult(samples::result("Dana", newFileId(), { { 3, 3, 1000 } }),
@@ -302,7 +306,7 @@ void tst_ClassStore::studentsInNameOrder()
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
-    ClassStore store(m_path);
+    ClassStore store(m_path, SqliteFile::Access::ReadWrite, byHand);
     QStringList paths;
     for (const char *name : { "Pilot 10", "pilot 2", "Pilot 1", "Émile" })
         paths << writeResult(samples::result(name, newFileId(), { { 0, 0, 1000 } }),
@@ -319,7 +323,7 @@ void tst_ClassStore::sameResultTwice()
     const QString first = writeResult(annaFirst, "anna.quorb-result");
     const QString copy = m_dir->filePath("anna (copy).quorb-result");
     QVERIFY(QFile::copy(first, copy));
-    ClassStore store(m_path);
+    ClassStore store(m_path, SqliteFile::Access::ReadWrite, byHand);
     QCOMPARE(store.importFile(first).status, Status::Imported);
     const QByteArray before = historyHash(m_path);
 
@@ -336,7 +340,7 @@ void tst_ClassStore::sameResultTwice()
     QCOMPARE(historyHash(m_path), before);
 
     // Twice in one batch into a new class history: the first counts.
-    ClassStore fresh(m_dir->filePath("other.sqlite"));
+    ClassStore fresh(m_dir->filePath("other.sqlite"), SqliteFile::Access::ReadWrite, byHand);
     const QList<ImportOutcome> batch = fresh.importFiles({ copy, first });
     QCOMPARE(batch[0].status, Status::Imported);
     QCOMPARE(batch[1].status, Status::AlreadyImported);
@@ -345,7 +349,7 @@ void tst_ClassStore::sameResultTwice()
 
 void tst_ClassStore::sameIdOtherContent()
 {
-    ClassStore store(m_path);
+    ClassStore store(m_path, SqliteFile::Access::ReadWrite, byHand);
     QVERIFY(importAnnaFirst(store));
     const QByteArray before = historyHash(m_path);
     Result changed = annaFirst;
@@ -392,7 +396,7 @@ void tst_ClassStore::hostileImport()
     QFETCH(qint64, sparseSize);
     QFETCH(FileProblem, problem);
 
-    ClassStore store(m_path);
+    ClassStore store(m_path, SqliteFile::Access::ReadWrite, byHand);
     QVERIFY(importAnnaFirst(store));
     const QByteArray before = historyHash(m_path);
     const QString path = writeBytes(bytes, "hostile.quorb-result");
@@ -420,7 +424,7 @@ void tst_ClassStore::hostileImport()
 
 void tst_ClassStore::failedImportIsUndone()
 {
-    ClassStore store(m_path);
+    ClassStore store(m_path, SqliteFile::Access::ReadWrite, byHand);
     QVERIFY(importAnnaFirst(store));
     // The disk gives out at the third answer of the next result.
     QSqlQuery query(store.file().database());
@@ -443,7 +447,7 @@ void tst_ClassStore::failedImportIsUndone()
 void tst_ClassStore::readOnlyHistory()
 {
     {
-        ClassStore store(m_path);
+        ClassStore store(m_path, SqliteFile::Access::ReadWrite, byHand);
         QVERIFY(importAnnaFirst(store));
     }
     const QByteArray before = historyHash(m_path);
@@ -465,7 +469,7 @@ void tst_ClassStore::readOnlyHistory()
 
 void tst_ClassStore::report()
 {
-    ClassStore store(m_path);
+    ClassStore store(m_path, SqliteFile::Access::ReadWrite, byHand);
     store.importFiles({ writeResult(annaFirst, "a1.quorb-result"),
                         writeResult(benFirst, "b1.quorb-result"),
                         writeResult(annaSecond, "a2.quorb-result") });

@@ -6,6 +6,8 @@
 #include "PathPage.h"
 #include "PictureFrame.h"
 #include "ClassFiles.h"
+#include "ClassStore.h"
+#include "InstructorPage.h"
 #include "Cues.h"
 #include "InstrumentView.h"
 #include "PanelView.h"
@@ -197,6 +199,7 @@ private slots:
     void cueLinesNeverContradictTheAttitude();
     void seatViewsToChooseHoldTheirCues();
     void assignmentTakenAndResultHandedBack();
+    void workSetHereKeptInTheClassHistory();
     void resultKeptUntilWritten();
     void assignmentThatCannotBeUsed_data();
     void assignmentThatCannotBeUsed();
@@ -2278,6 +2281,36 @@ void tst_TrainerWindow::studentsTrainOnPathsOfTheirOwn()
     activate();
     QCOMPARE(child<QComboBox>("student")->currentText(), "Anna Lind");
     QCOMPARE(m_window->path().answers(1, 0), 3);
+}
+
+// Work saved on the instructor's page goes into the class history, to check its results by.
+void tst_TrainerWindow::workSetHereKeptInTheClassHistory()
+{
+    Assignment assignment;
+    assignment.id = newFileId();
+    assignment.title = "Exam 4";
+    assignment.instructor = "Ms Berg";
+    assignment.seed = 77;
+    const QString path = m_dir->filePath("exam 4.quorb-assignment");
+    QString error;
+    QVERIFY2(ClassFiles::write(path, assignment, &error), qPrintable(error));
+    auto *instructor = m_window->findChild<InstructorPage *>();
+    QVERIFY(instructor);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    // The class history of this test's own place, gone after it: no later run reads it.
+    const auto removeClassHistory = [] {
+        for (const char *suffix : { "", "-wal", "-shm" })
+            QFile::remove(ClassStore::defaultPath() + QLatin1String(suffix));
+    };
+    removeClassHistory();
+    const auto gone = qScopeGuard(removeClassHistory);
+    emit instructor->saved(path);
+    ClassStore store(ClassStore::defaultPath(), SqliteFile::Access::ReadOnly);
+    const std::optional<RecordedAssignment> kept = store.assignmentOf(assignment.id);
+    QVERIFY2(kept, qPrintable(store.file().error()));
+    QCOMPARE(kept->assignment, assignment);
+    QVERIFY(kept->setHere);
+    QVERIFY(kept->setAt >= before && kept->setAt <= QDateTime::currentDateTimeUtc());
 }
 
 void tst_TrainerWindow::assignmentTakenAndResultHandedBack()

@@ -4,7 +4,10 @@
 #include "ClassStore.h"
 
 #include <QCollator>
+#include "ResultCheck.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QMap>
@@ -38,9 +41,54 @@ const QList<QStringList> steps{
         "CREATE INDEX answers_result ON answers (result)",
         "CREATE INDEX results_student ON results (student)",
     },
+    {
+        // The work set, from this computer or imported with its file, to check results by.
+        "CREATE TABLE assignments (id INTEGER PRIMARY KEY, assignment TEXT NOT NULL UNIQUE,"
+        " title TEXT NOT NULL, instructor TEXT NOT NULL, kind TEXT NOT NULL,"
+        " level INTEGER NOT NULL, length INTEGER NOT NULL, time_limit INTEGER NOT NULL,"
+        " time_scope INTEGER NOT NULL, pass_percent INTEGER NOT NULL, seed TEXT NOT NULL,"
+        " set_at TEXT NOT NULL, set_here INTEGER NOT NULL, recorded TEXT NOT NULL,"
+        " source TEXT NOT NULL, parts TEXT NOT NULL DEFAULT '')",
+        // Results kept before there were assignments stay counted, as they were.
+        "ALTER TABLE results ADD COLUMN standing INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE results ADD COLUMN reason TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE results ADD COLUMN fingerprint TEXT NOT NULL DEFAULT ''",
+        "CREATE INDEX results_fingerprint ON results (fingerprint)",
+    },
 };
 // clang-format on
-static_assert(ClassStore::schemaVersion == 1);
+static_assert(ClassStore::schemaVersion == 2);
+
+// Where a result stands: counted, or kept apart with its reason.
+enum class Standing : int { Counted = 0, Apart = 1, SetElsewhere = 2 };
+
+// An exam's parts in a column: "two-instruments-to-view 30,panel-to-view 30"; empty for
+// work of one kind.
+QString partsText(const QList<ExamPart> &parts)
+{
+    QStringList text;
+    for (const ExamPart &part : parts)
+        text << codeOf(part.kind) + u' ' + QString::number(part.items);
+    return text.isEmpty() ? QStringLiteral("") : text.join(u','); // never null: NOT NULL
+}
+
+std::optional<QList<ExamPart>> partsFromText(const QString &text)
+{
+    QList<ExamPart> parts;
+    if (text.isEmpty())
+        return parts;
+    for (const QString &part : text.split(u',')) {
+        const QStringList words = part.split(u' ');
+        bool read = false;
+        const int items = words.size() == 2 ? words[1].toInt(&read) : 0;
+        const std::optional<QuestionKind> kind =
+                words.size() == 2 ? questionKindFrom(words[0]) : std::nullopt;
+        if (!kind || !read || items <= 0)
+            return std::nullopt;
+        parts.append({ *kind, items });
+    }
+    return parts;
+}
 
 QString timeText(const QDateTime &at)
 {
@@ -83,7 +131,8 @@ void sortByStudent(QList<Figures> &list)
 // Writes a result and its answers; the error of the statement that failed, if one did.
 std::optional<QSqlError> insert(const QSqlDatabase &db, const Result &result,
                                 const QString &checksum, const QString &source,
-                                const QDateTime &now)
+                                const QDateTime &now, Standing standing, const QString &reason,
+                                const QString &fingerprint)
 {
     const Assignment &set = result.assignment;
     const ResultSummary &summary = result.summary;
@@ -92,8 +141,8 @@ std::optional<QSqlError> insert(const QSqlDatabase &db, const Result &result,
             "INSERT INTO results (result, checksum, student, assignment, title, instructor, kind,"
             " level, length, time_limit, time_scope, pass_percent, seed, finished, questions,"
             " pitch_right, bank_right, all_right, unanswered, median_millis, passed, imported,"
-            " source) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?)"));
+            " source, standing, reason, fingerprint) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+            " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant &value : { QVariant(result.id),
                                    QVariant(checksum),
                                    QVariant(result.student),
@@ -116,7 +165,10 @@ std::optional<QSqlError> insert(const QSqlDatabase &db, const Result &result,
                                    nullable(summary.medianMillis),
                                    QVariant(summary.passed ? 1 : 0),
                                    QVariant(timeText(now)),
-                                   QVariant(source) })
+                                   QVariant(source),
+                                   QVariant(int(standing)),
+                                   QVariant(reason.isEmpty() ? QStringLiteral("") : reason),
+                                   QVariant(fingerprint) })
         query.addBindValue(value);
     if (!query.exec())
         return query.lastError();
@@ -181,8 +233,8 @@ SqliteSchema ClassStore::schema()
     return { SqliteKind::ClassHistory, steps, 0 };
 }
 
-ClassStore::ClassStore(const QString &path, SqliteFile::Access access)
-    : m_file(std::make_unique<SqliteFile>(path, schema(), access))
+ClassStore::ClassStore(const QString &path, SqliteFile::Access access, Checking checking)
+    : m_file(std::make_unique<SqliteFile>(path, schema(), access)), m_checking(checking)
 {
 }
 
@@ -194,6 +246,8 @@ QString ClassStore::defaultPath()
 
 ImportOutcome ClassStore::importFile(const QString &path, const QDateTime &now)
 {
+    if (path.endsWith(u'.' + QLatin1StringView(assignmentSuffix)))
+        return importAssignmentFile(path, now);
     FileError error;
     const std::optional<Result> result = ClassFiles::readResult(path, &error);
     if (!result) {
@@ -209,9 +263,142 @@ ImportOutcome ClassStore::importFile(const QString &path, const QDateTime &now)
 QList<ImportOutcome> ClassStore::importFiles(const QStringList &paths, const QDateTime &now)
 {
     QList<ImportOutcome> outcomes;
-    for (const QString &path : paths)
+    for (const QString &path : assignmentsFirst(paths))
         outcomes << importFile(path, now);
     return outcomes;
+}
+
+QStringList ClassStore::assignmentsFirst(QStringList paths)
+{
+    const QString suffix = u'.' + QLatin1StringView(assignmentSuffix);
+    std::stable_partition(paths.begin(), paths.end(),
+                          [&](const QString &path) { return path.endsWith(suffix); });
+    return paths;
+}
+
+ImportOutcome ClassStore::importAssignmentFile(const QString &path, const QDateTime &now)
+{
+    FileError error;
+    const std::optional<Assignment> assignment = ClassFiles::readAssignment(path, &error);
+    if (!assignment) {
+        ImportOutcome outcome;
+        outcome.path = path;
+        outcome.fileProblem = error.problem;
+        outcome.message = error.message;
+        return outcome;
+    }
+    // The file carries no date of its own: it was set when it was last written.
+    const QDateTime written = QFileInfo(path).lastModified().toUTC();
+    const QDateTime setAt = written.isValid() && written < now ? written : now;
+    return recordAssignment(*assignment, false, setAt, path, now);
+}
+
+ImportOutcome ClassStore::recordAssignment(const Assignment &assignment, bool setHere,
+                                           const QDateTime &setAt, const QString &from,
+                                           const QDateTime &now)
+{
+    ImportOutcome outcome;
+    outcome.path = from;
+    const QString file = QDir::toNativeSeparators(from);
+    if (!m_file->writable()) {
+        outcome.message = tr("The assignment %1 could not be kept in the class history: %2")
+                                  .arg(file,
+                                       m_file->error().isEmpty()
+                                               ? tr("the class history is open for reading only.")
+                                               : m_file->error());
+        return outcome;
+    }
+    const auto refuse = [&](const QSqlError &error) {
+        outcome.message = tr("The assignment %1 could not be kept in the class history (%2); "
+                             "the class history is unchanged.")
+                                  .arg(file, sqlErrorText(error));
+        return outcome;
+    };
+    QSqlDatabase db = m_file->database();
+    QString error;
+    if (const std::optional<RecordedAssignment> known = assignmentOf(assignment.id, &error)) {
+        if (known->assignment == assignment) {
+            outcome.status = ImportOutcome::Status::AlreadyImported;
+            outcome.message = tr("The assignment \u201c%1\u201d in %2 is in the class history "
+                                 "already.")
+                                      .arg(assignment.title, file);
+        } else {
+            outcome.message = tr("The assignment file %1 carries the id of the assignment "
+                                 "\u201c%2\u201d, but not its content; it is left out.")
+                                      .arg(file, known->assignment.title);
+        }
+        return outcome;
+    }
+    if (!error.isEmpty()) {
+        outcome.message = error;
+        return outcome;
+    }
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral(
+            "INSERT INTO assignments (assignment, title, instructor, kind, level, length,"
+            " time_limit, time_scope, pass_percent, seed, set_at, set_here, recorded, source,"
+            " parts) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant &value :
+         { QVariant(assignment.id), QVariant(assignment.title), QVariant(assignment.instructor),
+           QVariant(codeOf(assignment.kind)), QVariant(assignment.level),
+           QVariant(assignment.length), QVariant(assignment.timeLimitSeconds),
+           QVariant(int(assignment.timeLimitScope)), QVariant(assignment.passPercent),
+           QVariant(QString::number(assignment.seed)), QVariant(timeText(setAt)),
+           QVariant(setHere ? 1 : 0), QVariant(timeText(now)), QVariant(from),
+           QVariant(partsText(assignment.parts)) })
+        query.addBindValue(value);
+    if (!query.exec())
+        return refuse(query.lastError());
+    outcome.status = ImportOutcome::Status::Imported;
+    outcome.message = setHere
+            ? tr("The assignment \u201c%1\u201d is kept in the class history.")
+                      .arg(assignment.title)
+            : tr("The assignment \u201c%1\u201d is imported from %2.").arg(assignment.title, file);
+    return outcome;
+}
+
+std::optional<RecordedAssignment> ClassStore::assignmentOf(const QString &id, QString *error)
+{
+    QSqlQuery query(m_file->database());
+    query.prepare(QStringLiteral(
+            "SELECT assignment, title, instructor, kind, level, length, time_limit, time_scope,"
+            " pass_percent, seed, set_at, set_here, parts FROM assignments WHERE assignment = ?"));
+    query.addBindValue(id);
+    if (!m_file->readable() || !query.exec()) {
+        if (error)
+            *error = m_file->readable() ? tr("The class history %1 could not be read (%2).")
+                                                  .arg(QDir::toNativeSeparators(m_file->path()),
+                                                       sqlErrorText(query.lastError()))
+                                        : m_file->error();
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    RecordedAssignment recorded;
+    Assignment &set = recorded.assignment;
+    set.id = query.value(0).toString();
+    set.title = query.value(1).toString();
+    set.instructor = query.value(2).toString();
+    const std::optional<QuestionKind> kind = questionKindFrom(query.value(3).toString());
+    bool seedRead = false;
+    set.seed = query.value(9).toString().toULongLong(&seedRead);
+    const std::optional<QList<ExamPart>> parts = partsFromText(query.value(12).toString());
+    if (!kind || !seedRead || !parts) {
+        if (error)
+            *error = tr("The class history %1 holds an assignment it cannot read.")
+                             .arg(QDir::toNativeSeparators(m_file->path()));
+        return std::nullopt;
+    }
+    set.kind = *kind;
+    set.level = query.value(4).toInt();
+    set.length = query.value(5).toInt();
+    set.timeLimitSeconds = query.value(6).toInt();
+    set.timeLimitScope = TimeLimitScope(query.value(7).toInt());
+    set.passPercent = query.value(8).toInt();
+    set.parts = *parts;
+    recorded.setAt = timeOf(query.value(10));
+    recorded.setHere = query.value(11).toInt() != 0;
+    return recorded;
 }
 
 ImportOutcome ClassStore::importResult(const Result &result, const QString &from,
@@ -234,33 +421,106 @@ ImportOutcome ClassStore::importResult(const Result &result, const QString &from
                                   .arg(file, sqlErrorText(error));
         return outcome;
     };
+    QString readError;
+    const std::optional<RecordedAssignment> set = assignmentOf(result.assignment.id, &readError);
+    if (!readError.isEmpty()) {
+        outcome.message = readError;
+        return outcome;
+    }
     const QString checksum = ClassFiles::checksumOf(result);
     QSqlDatabase db = m_file->database();
+    // A result kept as set elsewhere is looked at again once its assignment is here.
+    qint64 recheck = 0;
     {
         QSqlQuery seen(db);
-        seen.prepare(QStringLiteral("SELECT checksum, imported FROM results WHERE result = ?"));
+        seen.prepare(QStringLiteral(
+                "SELECT checksum, imported, standing, id, reason FROM results WHERE result = ?"));
         seen.addBindValue(result.id);
         if (!seen.exec())
             return refuse(seen.lastError());
         if (seen.next()) {
             const QString when =
                     QLocale().toString(timeOf(seen.value(1)).toLocalTime(), QLocale::ShortFormat);
-            if (seen.value(0).toString() == checksum) {
+            const bool same = seen.value(0).toString() == checksum;
+            if (same && set && seen.value(2).toInt() == int(Standing::SetElsewhere)) {
+                recheck = seen.value(3).toLongLong();
+            } else if (same && seen.value(2).toInt() != int(Standing::Counted)) {
+                outcome.status = ImportOutcome::Status::AlreadyImported;
+                outcome.message = tr("The result of %1 for \u201c%2\u201d in %3 was imported "
+                                     "already on %4 and is kept apart: %5.")
+                                          .arg(result.student, result.assignment.title, file, when,
+                                               seen.value(4).toString());
+                return outcome;
+            } else if (same) {
                 outcome.status = ImportOutcome::Status::AlreadyImported;
                 outcome.message = tr("The result of %1 for \u201c%2\u201d in %3 was imported "
                                      "already on %4; it is counted once.")
                                           .arg(result.student, result.assignment.title, file, when);
+                return outcome;
             } else {
                 outcome.message = tr("The result file %1 carries the id of a result imported on "
                                      "%2, but not its content; it is left out.")
                                           .arg(file, when);
+                return outcome;
             }
-            return outcome;
+        }
+    }
+
+    // Graded here: matched to the work set, its questions posed again, its grades worked out
+    // from the choices taken. The file's own summary is never counted.
+    Result graded = result;
+    Standing standing = Standing::Counted;
+    QString reason;
+    Copy copy;
+    copy.student = result.student;
+    copy.assignment = result.assignment.id;
+    copy.answers = result.answers;
+    const QString fingerprint = fingerprintOf(copy);
+    if (m_checking == Checking::Off) {
+        graded.summary = summarize(result.answers, result.assignment);
+    } else if (!set) {
+        standing = Standing::SetElsewhere;
+        reason = tr("set elsewhere: the assignment was neither set on this computer nor "
+                    "imported into this class history");
+    } else {
+        const ResultCheck check = ResultChecking::check(result, set->assignment, set->setAt, now);
+        if (!check.ok()) {
+            standing = Standing::Apart;
+            reason = check.reason;
+        } else {
+            graded = check.graded;
+            QSqlQuery twin(db);
+            twin.prepare(QStringLiteral("SELECT imported FROM results WHERE fingerprint = ?"
+                                        " AND standing = 0 LIMIT 1"));
+            twin.addBindValue(fingerprint);
+            if (!twin.exec())
+                return refuse(twin.lastError());
+            if (twin.next()) {
+                standing = Standing::Apart;
+                reason = tr("a copy of a result imported on %1 under another id: it is "
+                            "counted once")
+                                 .arg(QLocale().toString(timeOf(twin.value(0)).toLocalTime(),
+                                                         QLocale::ShortFormat));
+            }
         }
     }
     if (!db.transaction())
         return refuse(db.lastError());
-    if (const auto failed = insert(db, result, checksum, from, now)) {
+    if (recheck > 0) {
+        QSqlQuery drop(db);
+        for (const QString &statement : { QStringLiteral("DELETE FROM answers WHERE result = ?"),
+                                          QStringLiteral("DELETE FROM results WHERE id = ?") }) {
+            drop.prepare(statement);
+            drop.addBindValue(recheck);
+            if (!drop.exec()) {
+                const QSqlError error = drop.lastError();
+                db.rollback();
+                return refuse(error);
+            }
+        }
+    }
+    if (const auto failed =
+                insert(db, graded, checksum, from, now, standing, reason, fingerprint)) {
         db.rollback();
         return refuse(*failed);
     }
@@ -269,10 +529,57 @@ ImportOutcome ClassStore::importResult(const Result &result, const QString &from
         db.rollback();
         return refuse(error);
     }
+    if (standing != Standing::Counted) {
+        outcome.status = ImportOutcome::Status::KeptApart;
+        outcome.reason = reason;
+        outcome.message = tr("The result of %1 for \u201c%2\u201d in %3 is kept apart and not "
+                             "counted: %4.")
+                                  .arg(result.student, result.assignment.title, file, reason);
+        return outcome;
+    }
     outcome.status = ImportOutcome::Status::Imported;
     outcome.message = tr("The result of %1 for \u201c%2\u201d is imported from %3.")
                               .arg(result.student, result.assignment.title, file);
     return outcome;
+}
+
+QString ClassStore::fingerprintOf(const Copy &copy)
+{
+    // The same student, the same work and the same answers: the same result, whatever its id.
+    Result bare;
+    bare.student = copy.student;
+    bare.assignment.id = copy.assignment;
+    bare.answers = copy.answers;
+    return ClassFiles::checksumOf(bare);
+}
+
+QList<ApartResult> ClassStore::apart()
+{
+    QSqlQuery query(m_file->database());
+    if (!read(query,
+              QStringLiteral("SELECT student, title, finished, reason, standing, source FROM "
+                             "results WHERE standing <> 0 ORDER BY imported, id")))
+        return {};
+    QList<ApartResult> list;
+    while (query.next()) {
+        ApartResult apart;
+        apart.student = query.value(0).toString();
+        apart.title = query.value(1).toString();
+        apart.finished = timeOf(query.value(2));
+        apart.reason = query.value(3).toString();
+        apart.setElsewhere = query.value(4).toInt() == int(Standing::SetElsewhere);
+        apart.source = query.value(5).toString();
+        list << apart;
+    }
+    return list;
+}
+
+qint64 ClassStore::assignmentCount()
+{
+    QSqlQuery query(m_file->database());
+    return read(query, QStringLiteral("SELECT count(*) FROM assignments")) && query.next()
+            ? query.value(0).toLongLong()
+            : 0;
 }
 
 bool ClassStore::read(QSqlQuery &query, const QString &statement)
@@ -292,7 +599,8 @@ bool ClassStore::read(QSqlQuery &query, const QString &statement)
 qint64 ClassStore::resultCount()
 {
     QSqlQuery query(m_file->database());
-    return read(query, QStringLiteral("SELECT count(*) FROM results")) && query.next()
+    return read(query, QStringLiteral("SELECT count(*) FROM results WHERE standing = 0"))
+                    && query.next()
             ? query.value(0).toLongLong()
             : 0;
 }
@@ -300,7 +608,10 @@ qint64 ClassStore::resultCount()
 qint64 ClassStore::answerCount()
 {
     QSqlQuery query(m_file->database());
-    return read(query, QStringLiteral("SELECT count(*) FROM answers")) && query.next()
+    return read(query,
+                QStringLiteral("SELECT count(*) FROM answers a JOIN results r ON r.id = a.result"
+                               " WHERE r.standing = 0"))
+                    && query.next()
             ? query.value(0).toLongLong()
             : 0;
 }
@@ -310,7 +621,8 @@ QList<StudentFigures> ClassStore::students()
     QSqlQuery query(m_file->database());
     if (!read(query,
               QStringLiteral("SELECT r.student, a.asked, a.answered, a.millis, a.all_right FROM "
-                             "answers a JOIN results r ON r.id = a.result WHERE a.kind <> %1")
+                             "answers a JOIN results r ON r.id = a.result WHERE r.standing = 0 "
+                             "AND a.kind <> %1")
                       .arg(int(QuestionKind::OddInstrument))))
         return {};
     struct Tallies
@@ -348,8 +660,9 @@ QList<RankedAttitude> ClassStore::weakestAttitudes()
     QSqlQuery query(m_file->database());
     // By attitude, the attitudes read: an instrument picked is none.
     if (!read(query,
-              QStringLiteral(
-                      "SELECT asked, answered, millis, all_right FROM answers WHERE kind <> %1")
+              QStringLiteral("SELECT a.asked, a.answered, a.millis, a.all_right FROM answers a"
+                             " JOIN results r ON r.id = a.result WHERE r.standing = 0"
+                             " AND a.kind <> %1")
                       .arg(int(QuestionKind::OddInstrument))))
         return {};
     std::array<Tally, attitudes::attitudeCount> tallies;
@@ -383,7 +696,7 @@ QList<StudentProgress> ClassStore::progress(ProgressBy by)
     QSqlQuery query(m_file->database());
     if (!read(query,
               QStringLiteral("SELECT student, finished, title, questions, all_right FROM "
-                             "results ORDER BY finished, id")))
+                             "results WHERE standing = 0 ORDER BY finished, id")))
         return {};
     QMap<QString, StudentProgress> students;
     while (query.next()) {
@@ -417,7 +730,7 @@ QList<PassFigures> ClassStore::passes()
     if (!read(query,
               QStringLiteral("SELECT assignment, min(title), student, count(*), max(passed),"
                              " max(100.0 * all_right / length), max(finished) FROM results"
-                             " GROUP BY assignment, student")))
+                             " WHERE standing = 0 GROUP BY assignment, student")))
         return {};
     QList<PassFigures> passes;
     while (query.next()) {
@@ -450,6 +763,7 @@ ClassFigures ClassStore::figures()
     figures.students = students();
     figures.weakest = weakestAttitudes();
     figures.passes = passes();
+    figures.apart = apart();
     return figures;
 }
 

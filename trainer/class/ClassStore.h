@@ -27,12 +27,35 @@ struct ImportOutcome
     enum class Status : quint8 {
         Imported,
         AlreadyImported, // the same result, imported before: counted once
+        KeptApart, // kept, but not counted: it does not match its assignment, or it was set
+        // elsewhere, or it is a copy of one counted
+
         Refused, // the file, or the class history, could not take it; nothing was written
     };
     QString path;
     Status status = Status::Refused;
     FileProblem fileProblem = FileProblem::None; // when the file itself was refused
     QString message; // in words
+    QString reason; // why it is kept apart, in words
+};
+
+// An assignment in the class history, and when it was set.
+struct RecordedAssignment
+{
+    Assignment assignment;
+    QDateTime setAt;
+    bool setHere = false; // set on this computer, not imported with its file
+};
+
+// A result kept apart: shown to the instructor, never counted.
+struct ApartResult
+{
+    QString student;
+    QString title;
+    QDateTime finished;
+    QString reason; // in words
+    bool setElsewhere = false;
+    QString source; // the file it came from
 };
 
 // Answers to one attitude: how many, how many right on both axes, the median time.
@@ -96,6 +119,7 @@ struct ClassFigures
     QList<StudentFigures> students; // by name
     QList<RankedAttitude> weakest; // weakest first; attitudes never asked left out
     QList<PassFigures> passes; // by assignment title, then student
+    QList<ApartResult> apart; // in the order imported; none of them in the figures above
 };
 
 class ClassStore
@@ -103,11 +127,16 @@ class ClassStore
     Q_DECLARE_TR_FUNCTIONS(trainer::ClassStore)
 
 public:
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
     static SqliteSchema schema();
 
+    // Whether a result is matched to its assignment and checked against it. Off takes every
+    // result as it comes, for the figures' own tests, whose results are written by hand.
+    enum class Checking : quint8 { AgainstAssignments, Off };
+
     explicit ClassStore(const QString &path,
-                        SqliteFile::Access access = SqliteFile::Access::ReadWrite);
+                        SqliteFile::Access access = SqliteFile::Access::ReadWrite,
+                        Checking checking = Checking::AgainstAssignments);
     ClassStore(const ClassStore &) = delete;
     ClassStore &operator=(const ClassStore &) = delete;
 
@@ -126,10 +155,25 @@ public:
     // Each file in a transaction of its own: one refused leaves the others imported.
     QList<ImportOutcome> importFiles(const QStringList &paths,
                                      const QDateTime &now = QDateTime::currentDateTimeUtc());
-    // A result read already; from names where it came from.
+    // An assignment file, kept so that its results can be checked; an assignment file among
+    // the paths is also taken by importFile and, before the results, by importFiles.
+    ImportOutcome importAssignmentFile(const QString &path,
+                                       const QDateTime &now = QDateTime::currentDateTimeUtc());
+    // Work set: on this computer (setHere) or from its file.
+    ImportOutcome recordAssignment(const Assignment &assignment, bool setHere,
+                                   const QDateTime &setAt, const QString &from,
+                                   const QDateTime &now = QDateTime::currentDateTimeUtc());
+    // The assignment of that id, if it is here; error is set only when the history fails.
+    std::optional<RecordedAssignment> assignmentOf(const QString &id, QString *error = nullptr);
+    qint64 assignmentCount();
+    // The paths with the assignment files first, so that their results find them.
+    static QStringList assignmentsFirst(QStringList paths);
+    // A result read already, matched to its assignment and checked against it; from names
+    // where it came from.
     ImportOutcome importResult(const Result &result, const QString &from,
                                const QDateTime &now = QDateTime::currentDateTimeUtc());
 
+    // The results counted: those kept apart are left out of these and of every figure.
     qint64 resultCount();
     qint64 answerCount();
     // Each student, by name, with each attitude's figures; the attitudes read, an instrument
@@ -142,12 +186,22 @@ public:
     // Pass or fail per assignment and student.
     QList<PassFigures> passes();
     ClassFigures figures();
+    // The results kept apart, with their reasons.
+    QList<ApartResult> apart();
 
 private:
+    struct Copy
+    {
+        QString student;
+        QString assignment;
+        QList<ResultAnswer> answers;
+    };
+    static QString fingerprintOf(const Copy &copy);
     bool read(class QSqlQuery &query, const QString &statement);
 
     std::unique_ptr<SqliteFile> m_file;
     QString m_error;
+    Checking m_checking = Checking::AgainstAssignments;
 };
 
 } // namespace trainer

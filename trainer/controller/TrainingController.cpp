@@ -7,6 +7,7 @@
 #include "Renderer.h"
 #include "SceneJson.h"
 #include "Scenes.h"
+#include "ResultCheck.h"
 #include "Store.h"
 #include "TBitmap.h"
 
@@ -129,19 +130,8 @@ void TrainingController::continuePath(int level, int kind, bool recording)
 void TrainingController::beginAssignment(const Assignment &assignment, bool recording)
 {
     // Exactly the work set: nothing on a page changes it, and every student gets the same
-    // questions from its seed.
-    Options options;
-    options.mode = Mode::Exam;
-    options.order = Order::Fresh;
-    options.length = assignment.length;
-    options.kind = int(assignment.kind);
-    options.parts = assignment.parts;
-    options.level = assignment.level;
-    options.seed = quint32(assignment.seed ^ (assignment.seed >> 32));
-    if (assignment.timeLimitScope == TimeLimitScope::WholeExam)
-        options.secondsInAll = assignment.timeLimitSeconds;
-    else
-        options.secondsPerQuestion = assignment.timeLimitSeconds;
+    // questions from its seed, which the class page poses again to check the result.
+    const Options options = sessionOptionsOf(assignment);
     m_assignment = assignment;
     begin(options, false, recording);
 }

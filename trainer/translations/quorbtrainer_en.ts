@@ -801,10 +801,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>Quorb results (*.%1);;All files (*)</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Save the class report</source>
         <translation></translation>
     </message>
@@ -841,6 +837,29 @@
     </message>
     <message>
         <source>Left out, as they are not files on this computer: %1. Save them to a folder first.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Results kept apart, none of them counted</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Kept apart, not counted</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1, “%2”, finished %3: %4</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept apart, not counted</source>
+        <translation>
+            <numerusform>%n kept apart, not counted</numerusform>
+            <numerusform>%n kept apart, not counted</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorb results and assignments (*.%1 *.%2);;All files (*)</source>
         <translation></translation>
     </message>
 </context>
@@ -979,6 +998,50 @@
     </message>
     <message>
         <source>The class history %1 could not be read (%2).</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The assignment %1 could not be kept in the class history: %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The assignment %1 could not be kept in the class history (%2); the class history is unchanged.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The assignment “%1” in %2 is in the class history already.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The assignment file %1 carries the id of the assignment “%2”, but not its content; it is left out.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The assignment “%1” is kept in the class history.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The assignment “%1” is imported from %2.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The class history %1 holds an assignment it cannot read.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The result of %1 for “%2” in %3 was imported already on %4 and is kept apart: %5.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>set elsewhere: the assignment was neither set on this computer nor imported into this class history</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>a copy of a result imported on %1 under another id: it is counted once</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The result of %1 for “%2” in %3 is kept apart and not counted: %4.</source>
         <translation></translation>
     </message>
 </context>
@@ -1991,6 +2054,69 @@
     </message>
 </context>
 <context>
+    <name>trainer::ResultChecking</name>
+    <message>
+        <source>the result is of another kind of question than the assignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the result is of another level than the assignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the result has another number of questions than the assignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the result has other time limits than the assignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the result has another pass mark than the assignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the result&apos;s copy of the assignment differs from the one set</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>finished before the work was set</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>finished in the future</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the result has more answers than the assignment has questions</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>an answer is of another kind of question than the assignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>an answer is of another level than the assignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the answers do not match the questions of the assignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>an answer is not one its question offered</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>an answer was given after its time limit</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>an answer was given outside the life of the assignment</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>trainer::SqliteFile</name>
     <message>
         <source>the table %1 is missing</source>
@@ -2925,6 +3051,10 @@ Kept open, the trainer goes on trying and writes them as soon as it can. Closed 
     <message>
         <source>”, then “</source>
         <comment>between the kinds of an exam&apos;s parts</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The assignment is saved as %1, but the class history could not keep it (%2): import the file on the class page before its results.</source>
         <translation></translation>
     </message>
 </context>

@@ -801,10 +801,6 @@
         <translation>Importer des résultats</translation>
     </message>
     <message>
-        <source>Quorb results (*.%1);;All files (*)</source>
-        <translation>Résultats Quorb (*.%1);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Save the class report</source>
         <translation>Enregistrer le rapport de la classe</translation>
     </message>
@@ -842,6 +838,29 @@
     <message>
         <source>Left out, as they are not files on this computer: %1. Save them to a folder first.</source>
         <translation>Laissés de côté, car ce ne sont pas des fichiers de cet ordinateur : %1. Enregistrez-les d&apos;abord dans un dossier.</translation>
+    </message>
+    <message>
+        <source>Results kept apart, none of them counted</source>
+        <translation>Résultats mis à part, aucun d&apos;eux n&apos;est compté</translation>
+    </message>
+    <message>
+        <source>Kept apart, not counted</source>
+        <translation>Mis à part, non comptés</translation>
+    </message>
+    <message>
+        <source>%1, “%2”, finished %3: %4</source>
+        <translation>%1, « %2 », terminé le %3 : %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept apart, not counted</source>
+        <translation>
+            <numerusform>%n mis à part, non compté</numerusform>
+            <numerusform>%n mis à part, non comptés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quorb results and assignments (*.%1 *.%2);;All files (*)</source>
+        <translation>Résultats et devoirs Quorb (*.%1 *.%2);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -980,6 +999,50 @@
     <message>
         <source>The class history %1 could not be read (%2).</source>
         <translation>L&apos;historique de la classe %1 n&apos;a pas pu être lu (%2).</translation>
+    </message>
+    <message>
+        <source>The assignment %1 could not be kept in the class history: %2</source>
+        <translation>Le devoir %1 n&apos;a pas pu être conservé dans l&apos;historique de la classe : %2</translation>
+    </message>
+    <message>
+        <source>The assignment %1 could not be kept in the class history (%2); the class history is unchanged.</source>
+        <translation>Le devoir %1 n&apos;a pas pu être conservé dans l&apos;historique de la classe (%2) ; l&apos;historique de la classe est inchangé.</translation>
+    </message>
+    <message>
+        <source>The assignment “%1” in %2 is in the class history already.</source>
+        <translation>Le devoir « %1 » de %2 est déjà dans l&apos;historique de la classe.</translation>
+    </message>
+    <message>
+        <source>The assignment file %1 carries the id of the assignment “%2”, but not its content; it is left out.</source>
+        <translation>Le fichier de devoir %1 porte l&apos;identifiant du devoir « %2 », mais pas son contenu ; il est laissé de côté.</translation>
+    </message>
+    <message>
+        <source>The assignment “%1” is kept in the class history.</source>
+        <translation>Le devoir « %1 » est conservé dans l&apos;historique de la classe.</translation>
+    </message>
+    <message>
+        <source>The assignment “%1” is imported from %2.</source>
+        <translation>Le devoir « %1 » est importé depuis %2.</translation>
+    </message>
+    <message>
+        <source>The class history %1 holds an assignment it cannot read.</source>
+        <translation>L&apos;historique de la classe %1 contient un devoir illisible.</translation>
+    </message>
+    <message>
+        <source>The result of %1 for “%2” in %3 was imported already on %4 and is kept apart: %5.</source>
+        <translation>Le résultat de %1 pour « %2 » dans %3 a déjà été importé le %4 et il est mis à part : %5.</translation>
+    </message>
+    <message>
+        <source>set elsewhere: the assignment was neither set on this computer nor imported into this class history</source>
+        <translation>donné ailleurs : le devoir n&apos;a été ni donné sur cet ordinateur ni importé dans cet historique de la classe</translation>
+    </message>
+    <message>
+        <source>a copy of a result imported on %1 under another id: it is counted once</source>
+        <translation>une copie d&apos;un résultat importé le %1 sous un autre identifiant : il est compté une fois</translation>
+    </message>
+    <message>
+        <source>The result of %1 for “%2” in %3 is kept apart and not counted: %4.</source>
+        <translation>Le résultat de %1 pour « %2 » dans %3 est mis à part et n&apos;est pas compté : %4.</translation>
     </message>
 </context>
 <context>
@@ -1991,6 +2054,69 @@
     </message>
 </context>
 <context>
+    <name>trainer::ResultChecking</name>
+    <message>
+        <source>the result is of another kind of question than the assignment</source>
+        <translation>le résultat porte sur un autre type de question que le devoir</translation>
+    </message>
+    <message>
+        <source>the result is of another level than the assignment</source>
+        <translation>le résultat est d&apos;un autre niveau que le devoir</translation>
+    </message>
+    <message>
+        <source>the result has another number of questions than the assignment</source>
+        <translation>le résultat a un autre nombre de questions que le devoir</translation>
+    </message>
+    <message>
+        <source>the result has other time limits than the assignment</source>
+        <translation>le résultat a d&apos;autres temps limites que le devoir</translation>
+    </message>
+    <message>
+        <source>the result has another pass mark than the assignment</source>
+        <translation>le résultat a un autre seuil de réussite que le devoir</translation>
+    </message>
+    <message>
+        <source>the result&apos;s copy of the assignment differs from the one set</source>
+        <translation>la copie du devoir que porte le résultat diffère du devoir donné</translation>
+    </message>
+    <message>
+        <source>finished before the work was set</source>
+        <translation>terminé avant que le devoir soit donné</translation>
+    </message>
+    <message>
+        <source>finished in the future</source>
+        <translation>terminé dans le futur</translation>
+    </message>
+    <message>
+        <source>the result has more answers than the assignment has questions</source>
+        <translation>le résultat a plus de réponses que le devoir n&apos;a de questions</translation>
+    </message>
+    <message>
+        <source>an answer is of another kind of question than the assignment</source>
+        <translation>une réponse porte sur un autre type de question que le devoir</translation>
+    </message>
+    <message>
+        <source>an answer is of another level than the assignment</source>
+        <translation>une réponse est d&apos;un autre niveau que le devoir</translation>
+    </message>
+    <message>
+        <source>the answers do not match the questions of the assignment</source>
+        <translation>les réponses ne correspondent pas aux questions du devoir</translation>
+    </message>
+    <message>
+        <source>an answer is not one its question offered</source>
+        <translation>une réponse n&apos;est pas l&apos;une de celles que sa question proposait</translation>
+    </message>
+    <message>
+        <source>an answer was given after its time limit</source>
+        <translation>une réponse a été donnée après son temps limite</translation>
+    </message>
+    <message>
+        <source>an answer was given outside the life of the assignment</source>
+        <translation>une réponse a été donnée hors de la durée de vie du devoir</translation>
+    </message>
+</context>
+<context>
     <name>trainer::SqliteFile</name>
     <message>
         <source>the table %1 is missing</source>
@@ -2926,6 +3052,10 @@ Gardé ouvert, l&apos;entraîneur continue d&apos;essayer et les enregistre dès
         <source>”, then “</source>
         <comment>between the kinds of an exam&apos;s parts</comment>
         <translation> », puis « </translation>
+    </message>
+    <message>
+        <source>The assignment is saved as %1, but the class history could not keep it (%2): import the file on the class page before its results.</source>
+        <translation>Le devoir est enregistré sous %1, mais l&apos;historique de la classe n&apos;a pas pu le conserver (%2) : importez le fichier sur la page de la classe avant ses résultats.</translation>
     </message>
 </context>
 <context>

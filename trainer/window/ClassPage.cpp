@@ -52,6 +52,7 @@ constexpr int sectionGap = 12;
 constexpr int dropHintMargin = 6;
 constexpr int dayLabelsAtMost = 8;
 constexpr int outcomeLinesShown = 8; // of an import's lines, before the list scrolls
+constexpr int apartLinesShown = 5; // of the results kept apart
 constexpr int headerLineLength = 16; // characters in a column's header before it takes two lines
 constexpr int sideBySideWidth = 900; // the page's width from which two tables share a row
 
@@ -160,8 +161,10 @@ QStringList filesOf(const QStringList &paths, QList<ImportOutcome> *refused)
             files << path;
             continue;
         }
+        // The assignments too, which their results are checked against.
         const QStringList inside =
-                QDir(path).entryList({ QStringLiteral("*.") + QLatin1StringView(resultSuffix) },
+                QDir(path).entryList({ QStringLiteral("*.") + QLatin1StringView(resultSuffix),
+                                       QStringLiteral("*.") + QLatin1StringView(assignmentSuffix) },
                                      QDir::Files, QDir::Name);
         for (const QString &name : inside)
             files << QDir(path).filePath(name);
@@ -175,7 +178,7 @@ QStringList filesOf(const QStringList &paths, QList<ImportOutcome> *refused)
             *refused << outcome;
         }
     }
-    return files;
+    return ClassStore::assignmentsFirst(files);
 }
 
 } // namespace
@@ -196,8 +199,8 @@ struct ClassPage::Outcomes
     QStringList stopped;
 };
 
-ClassPage::ClassPage(QString storePath, QWidget *parent)
-    : QWidget(parent), m_path(std::move(storePath))
+ClassPage::ClassPage(QString storePath, QWidget *parent, ClassStore::Checking checking)
+    : QWidget(parent), m_path(std::move(storePath)), m_checking(checking)
 {
     setObjectName("classPage");
     setAcceptDrops(true);
@@ -389,6 +392,14 @@ void ClassPage::buildSections()
         m_pair->setAlignment(m_pair->itemAt(i)->widget(), Qt::AlignTop);
     sections->addLayout(m_pair);
     sections->addWidget(section(tr("Progress by &date"), m_chart));
+
+    // Results that do not match their work, set elsewhere or copied: shown, never counted.
+    m_apart = new LinesView(apartLinesShown);
+    m_apart->setObjectName("classApart");
+    m_apart->setAccessibleName(tr("Results kept apart, none of them counted"));
+    m_apartPanel = section(tr("Kept apart, not counted"), m_apart);
+    m_apartPanel->setObjectName("classApartPanel");
+    m_apartPanel->hide();
 }
 
 void ClassPage::buildScroll()
@@ -400,6 +411,7 @@ void ClassPage::buildScroll()
     contentLayout->addWidget(m_outcomePanel);
     contentLayout->addWidget(m_empty);
     contentLayout->addWidget(m_sections);
+    contentLayout->addWidget(m_apartPanel);
     contentLayout->addStretch();
     m_scroll = new QScrollArea;
     m_scroll->setObjectName("classScroll");
@@ -477,7 +489,7 @@ void ClassPage::resizeEvent(QResizeEvent *event)
 void ClassPage::openStore()
 {
     if (!m_store)
-        m_store = std::make_unique<ClassStore>(m_path);
+        m_store = std::make_unique<ClassStore>(m_path, SqliteFile::Access::ReadWrite, m_checking);
     m_historyPath->setText(tr("Class history: %1").arg(QDir::toNativeSeparators(m_path)));
 }
 
@@ -515,9 +527,26 @@ void ClassPage::showFigures()
     fillWeakest();
     fillPasses();
     fillProgress();
+    fillApart();
     const bool writable = m_store && m_store->file().writable();
     m_import->setEnabled(!importing() && writable);
     m_report->setEnabled(!importing() && any);
+}
+
+void ClassPage::fillApart()
+{
+    m_apart->clear();
+    for (const ApartResult &apart : m_figures.apart) {
+        const QString line =
+                tr("%1, “%2”, finished %3: %4")
+                        .arg(apart.student, apart.title,
+                             QLocale().toString(apart.finished.toLocalTime(), QLocale::ShortFormat),
+                             apart.reason);
+        m_apart->addLine((apart.setElsewhere ? QStringLiteral("–  ") : QStringLiteral("≠  "))
+                                 + line,
+                         line, apart.setElsewhere ? QColor() : QColor::fromRgb(wrongColour));
+    }
+    m_apartPanel->setVisible(!m_figures.apart.isEmpty());
 }
 
 void ClassPage::fillGrid()
@@ -737,14 +766,29 @@ bool ClassPage::importFiles(const QStringList &paths)
     return true;
 }
 
+bool ClassPage::recordSetWork(const QString &path, QString *why)
+{
+    openStore();
+    FileError error;
+    const std::optional<Assignment> set = ClassFiles::readAssignment(path, &error);
+    const ImportOutcome outcome = set
+            ? m_store->recordAssignment(*set, true, QDateTime::currentDateTimeUtc(), path)
+            : ImportOutcome{
+                  path, ImportOutcome::Status::Refused, error.problem, error.message, {}
+              };
+    if (outcome.status == ImportOutcome::Status::Refused)
+        *why = outcome.message;
+    return outcome.status != ImportOutcome::Status::Refused;
+}
+
 void ClassPage::startWorker(QStringList paths, Outcomes early)
 {
     m_run = std::make_shared<ImportRun>();
     m_run->paths = std::move(paths);
     m_early = std::make_unique<Outcomes>(std::move(early));
-    const auto job = [run = m_run, path = m_path](QPromise<void> &promise) {
+    const auto job = [run = m_run, path = m_path, checking = m_checking](QPromise<void> &promise) {
         // A Qt SQL connection belongs to the thread that made it: the worker has its own.
-        ClassStore store(path);
+        ClassStore store(path, SqliteFile::Access::ReadWrite, checking);
         promise.setProgressRange(0, int(run->paths.size()));
         for (const QString &file : run->paths) {
             if (promise.isCanceled())
@@ -823,12 +867,15 @@ void ClassPage::showOutcomes(const Outcomes &outcomes)
                        tr("The result file %1 was not read: the import was stopped.")
                                .arg(QDir::toNativeSeparators(path)),
                        false);
+    const int apart = linesOf(Status::KeptApart, QStringLiteral("≠"));
     const int already = linesOf(Status::AlreadyImported, QStringLiteral("="));
     const int imported = linesOf(Status::Imported, QStringLiteral("✓"));
 
     QStringList parts;
     if (imported > 0)
         parts << tr("%n result(s) imported", nullptr, imported);
+    if (apart > 0)
+        parts << tr("%n kept apart, not counted", nullptr, apart);
     if (already > 0)
         parts << tr("%n already in the class history (counted once)", nullptr, already);
     if (refused > 0)
@@ -848,7 +895,8 @@ void ClassPage::chooseFilesToImport()
 {
     QFileDialog dialog(
             this, tr("Import results"), documentsFolder(),
-            tr("Quorb results (*.%1);;All files (*)").arg(QLatin1StringView(resultSuffix)));
+            tr("Quorb results and assignments (*.%1 *.%2);;All files (*)")
+                    .arg(QLatin1StringView(resultSuffix), QLatin1StringView(assignmentSuffix)));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     if (dialog.exec() != QDialog::Accepted)
         return;

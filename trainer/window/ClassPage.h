@@ -37,7 +37,8 @@ class ClassPage : public QWidget
 public:
     // The class history is opened when the page is first shown or refreshed, not before:
     // a trainer that never shows the page makes no file.
-    explicit ClassPage(QString storePath = ClassStore::defaultPath(), QWidget *parent = nullptr);
+    explicit ClassPage(QString storePath = ClassStore::defaultPath(), QWidget *parent = nullptr,
+                       ClassStore::Checking checking = ClassStore::Checking::AgainstAssignments);
     ~ClassPage() override;
 
     const QString &storePath() const { return m_path; }
@@ -46,6 +47,8 @@ public:
     // Imports result files (a folder stands for the result files in it); false, with the
     // reason on the page, while another import runs.
     bool importFiles(const QStringList &paths);
+    // Keeps the work just set on this computer in the class history, to check its results by.
+    bool recordSetWork(const QString &path, QString *why);
     bool importing() const { return m_run != nullptr; }
     // At most this many files are imported on the GUI thread; more go to a worker.
     static constexpr int filesImportedAtOnce = 3;
@@ -84,6 +87,7 @@ private:
     void fillWeakest();
     void fillProgress();
     void fillPasses();
+    void fillApart();
     void startWorker(QStringList paths, Outcomes early);
     void workerProgressed(int done);
     void workerDone();
@@ -114,6 +118,9 @@ private:
     QScrollArea *m_scroll = nullptr;
     QLabel *m_empty = nullptr;
     QWidget *m_sections = nullptr;
+    class QGroupBox *m_apartPanel = nullptr;
+    LinesView *m_apart = nullptr;
+    ClassStore::Checking m_checking;
     QTableWidget *m_grid = nullptr;
     QTableWidget *m_weakest = nullptr;
     QChartView *m_chart = nullptr;

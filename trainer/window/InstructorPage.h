@@ -44,6 +44,9 @@ public:
     void save();
     void focusFirstField();
 
+    // A line under the form: what came of the last save.
+    void showStatus(const QString &text, bool failed);
+
 signals:
     void saved(const QString &path);
     void closed();
@@ -61,7 +64,6 @@ private:
     std::optional<QString> checkedTitle();
     std::optional<QString> checkedInstructor();
     void showProblem(QLabel *problem, QWidget *field, const QString &message);
-    void showStatus(const QString &text, bool failed);
 
     QString m_folder; // where the last assignment went
     QLineEdit *m_title = nullptr;

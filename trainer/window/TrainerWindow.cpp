@@ -95,6 +95,16 @@ void TrainerWindow::connectPaths()
         reportStoreError();
     });
     connect(m_instructorPage, &InstructorPage::closed, this, &TrainerWindow::showPath);
+    // Work set here is kept in the class history, so that its results can be checked.
+    connect(m_instructorPage, &InstructorPage::saved, this, [this](const QString &path) {
+        QString why;
+        if (!m_classPage->recordSetWork(path, &why))
+            m_instructorPage->showStatus(
+                    tr("The assignment is saved as %1, but the class history could not keep it "
+                       "(%2): import the file on the class page before its results.")
+                            .arg(QDir::toNativeSeparators(path), why),
+                    true);
+    });
     connect(m_classPage, &ClassPage::closed, this, &TrainerWindow::showPath);
     connect(m_startPage, &StartPage::startRequested, this, &TrainerWindow::startSession);
     connect(m_startPage, &StartPage::backRequested, this, &TrainerWindow::showPath);
