@@ -40,6 +40,45 @@ std::optional<pictures::Scene> sceneOf(const PastQuestion &question)
     return scenes::drawScene(question.level, attitude, *question.seed);
 }
 
+// A past question as it was posed: a choice with its choices, the covered panel, or the
+// picture or the instrument, with the cues of the axes missed marked.
+QWidget *posedAgain(const PastQuestion &question, const pictures::Scene &scene)
+{
+    if (offersChoices(question.kind)) {
+        auto *choices = new PastQuestionView(question);
+        if (choices->posedAgain())
+            return choices;
+        delete choices;
+    }
+    if (question.kind == QuestionKind::PartialPanel && question.seed) {
+        // The panel as it was posed, its attitude indicator covered.
+        auto *panel = new instruments::PanelView;
+        panel->setFlightState(
+                panelStateOf(poseQuestion(question.kind, attitudes::attitudeAt(question.attitude),
+                                          *question.seed),
+                             scene));
+        panel->setCovered(instruments::InstrumentView::Instrument::Attitude, true);
+        panel->setAccessibleName(MistakesDialog::tr("The question as it was posed"));
+        return panel;
+    }
+    auto *view = new AttitudeView;
+    view->setMinimumSize(thumbnail / 2);
+    if (question.kind == QuestionKind::ReadInstrument)
+        view->showInstrument(scene.pitchDegrees, scene.bankDegrees);
+    else
+        view->showPicture(pictures::render(scene, thumbnail),
+                          scene.camera.kind == pictures::CameraKind::Cockpit ? seatMarksOf(scene)
+                                                                             : cueMarksOf(scene));
+    // The cues of the axes the answer missed, as the feedback marked them.
+    if (question.answered) {
+        const attitudes::Attitude asked = attitudes::attitudeAt(question.attitude);
+        view->markCues(question.answered->pitch != asked.pitch,
+                       question.answered->bank != asked.bank);
+    }
+    view->picture()->image()->setAccessibleName(MistakesDialog::tr("The question as it was posed"));
+    return view;
+}
+
 } // namespace
 
 MistakesDialog::MistakesDialog(int shown, const QList<PastQuestion> &mistakes, QWidget *parent)
@@ -60,40 +99,8 @@ MistakesDialog::MistakesDialog(int shown, const QList<PastQuestion> &mistakes, Q
         const std::optional<pictures::Scene> scene = sceneOf(question);
         if (!scene)
             continue;
-        QWidget *posed = nullptr;
-        auto *choices = offersChoices(question.kind) ? new PastQuestionView(question) : nullptr;
-        if (choices && choices->posedAgain()) {
-            posed = choices;
-        } else if (question.kind == QuestionKind::PartialPanel && question.seed) {
-            // The panel as it was posed, its attitude indicator covered.
-            auto *panel = new instruments::PanelView;
-            panel->setFlightState(panelStateOf(
-                    poseQuestion(question.kind, attitudes::attitudeAt(question.attitude),
-                                 *question.seed),
-                    *scene));
-            panel->setCovered(instruments::InstrumentView::Instrument::Attitude, true);
-            panel->setAccessibleName(tr("The question as it was posed"));
-            posed = panel;
-        } else {
-            delete choices;
-            auto *view = new AttitudeView;
-            view->setMinimumSize(thumbnail / 2);
-            if (question.kind == QuestionKind::ReadInstrument)
-                view->showInstrument(scene->pitchDegrees, scene->bankDegrees);
-            else
-                view->showPicture(pictures::render(*scene, thumbnail),
-                                  scene->camera.kind == pictures::CameraKind::Cockpit
-                                          ? seatMarksOf(*scene)
-                                          : cueMarksOf(*scene));
-            // The cues of the axes the answer missed, as the feedback marked them.
-            if (question.answered) {
-                const attitudes::Attitude asked = attitudes::attitudeAt(question.attitude);
-                view->markCues(question.answered->pitch != asked.pitch,
-                               question.answered->bank != asked.bank);
-            }
-            view->picture()->image()->setAccessibleName(tr("The question as it was posed"));
-            posed = view;
-        }
+        QWidget *posed = posedAgain(question, *scene);
+        const bool wide = qobject_cast<PastQuestionView *>(posed) != nullptr;
         posed->setObjectName(QStringLiteral("mistake%1").arg(m_drawn));
         const QString taken = question.answered
                 ? tr("Taken for %1").arg(attitudes::describe(*question.answered))
@@ -109,7 +116,6 @@ MistakesDialog::MistakesDialog(int shown, const QList<PastQuestion> &mistakes, Q
         cell->addWidget(posed, 1);
         cell->addWidget(caption);
         // A choice posed again, the given above its row of choices, takes a row of its own.
-        const bool wide = posed == choices;
         if (wide && column > 0) {
             ++row;
             column = 0;

@@ -68,21 +68,30 @@ PastQuestionView::PastQuestionView(const PastQuestion &past, QWidget *parent) : 
     m_posedAgain = true;
     const Shown shown = makeShown(question, past.level, givenSize, choiceSize);
     const attitudes::Attitude asked = question.attitude;
-    const bool pitchMissed = past.answered && past.answered->pitch != asked.pitch;
-    const bool bankMissed = past.answered && past.answered->bank != asked.bank;
+    const Missed missed{ past.answered && past.answered->pitch != asked.pitch,
+                         past.answered && past.answered->bank != asked.bank };
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(buildGiven(past.kind, shown, missed));
+    layout->addLayout(buildChoices(past, shown, missed));
+    layout->addStretch();
+}
 
+// What was given to match, centred above the choices.
+QLayout *PastQuestionView::buildGiven(QuestionKind kind, const Shown &shown, Missed missed)
+{
     auto *given = new QHBoxLayout;
     given->addStretch();
     using Instrument = instruments::InstrumentView::Instrument;
-    switch (givenOf(past.kind)) {
+    switch (givenOf(kind)) {
     case Given::Instruments:
     case Given::AttitudeIndicator: {
         auto *attitude = new instruments::InstrumentView(Instrument::Attitude);
         attitude->setAttitude(shown.instrument.pitchDegrees, shown.instrument.bankDegrees);
-        attitude->setMarks({ pitchMissed, bankMissed });
+        attitude->setMarks({ missed.pitch, missed.bank });
         attitude->setFixedSize(givenSize.height(), givenSize.height());
         given->addWidget(attitude);
-        if (givenOf(past.kind) == Given::Instruments) {
+        if (givenOf(kind) == Given::Instruments) {
             auto *heading = new instruments::InstrumentView(Instrument::Heading);
             heading->setHeading(shown.instrument.headingDegrees);
             heading->setFixedSize(givenSize.height(), givenSize.height());
@@ -102,13 +111,13 @@ PastQuestionView::PastQuestionView(const PastQuestion &past, QWidget *parent) : 
     }
     case Given::Picture:
     case Given::Seat: {
-        const bool seat = givenOf(past.kind) == Given::Seat;
+        const bool seat = givenOf(kind) == Given::Seat;
         auto *view = new AttitudeView;
         view->setObjectName("pastGiven");
         view->setFixedSize(givenSize);
         view->showPicture(seat ? shown.seatPicture : shown.picture,
                           seat ? shown.seatCues : shown.cues);
-        view->markCues(pitchMissed, bankMissed);
+        view->markCues(missed.pitch, missed.bank);
         view->picture()->image()->setAccessibleName(seat ? tr("The view from the seat")
                                                          : tr("The outside view"));
         given->addWidget(view);
@@ -116,10 +125,17 @@ PastQuestionView::PastQuestionView(const PastQuestion &past, QWidget *parent) : 
     }
     }
     given->addStretch();
+    return given;
+}
 
+// The choices in their places, the right one framed green with its cues marked, the one
+// taken red.
+QLayout *PastQuestionView::buildChoices(const PastQuestion &past, const Shown &shown, Missed missed)
+{
     auto *choices = new QHBoxLayout;
     choices->addStretch();
-    for (qsizetype place = 0; place < question.choices.size() && place < mostChoices; ++place) {
+    const qsizetype offered = shown.question.choices.size();
+    for (qsizetype place = 0; place < offered && place < mostChoices; ++place) {
         auto *view = new AttitudeView;
         view->setObjectName(QStringLiteral("pastChoice%1").arg(place));
         view->setFixedSize(choiceSize);
@@ -135,19 +151,14 @@ PastQuestionView::PastQuestionView(const PastQuestion &past, QWidget *parent) : 
                                                : tr("Choice %1").arg(place + 1));
         if (place == past.rightChoice) {
             view->setFrame(AttitudeView::Frame::Right);
-            view->markCues(pitchMissed, bankMissed);
+            view->markCues(missed.pitch, missed.bank);
         } else if (place == past.chosen) {
             view->setFrame(AttitudeView::Frame::Taken);
         }
         choices->addWidget(view);
     }
     choices->addStretch();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(given);
-    layout->addLayout(choices);
-    layout->addStretch();
+    return choices;
 }
 
 } // namespace trainer

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "HistoryReading.h"
+#include "QuestionMaker.h"
 
 #include <QWidget>
+
+class QLayout;
 
 namespace trainer {
 
@@ -23,6 +26,14 @@ public:
     bool posedAgain() const { return m_posedAgain; }
 
 private:
+    // The axes the answer missed, whose cues are marked.
+    struct Missed
+    {
+        bool pitch = false, bank = false;
+    };
+    QLayout *buildGiven(QuestionKind kind, const Shown &shown, Missed missed);
+    QLayout *buildChoices(const PastQuestion &past, const Shown &shown, Missed missed);
+
     bool m_posedAgain = false;
 };
 
