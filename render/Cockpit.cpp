@@ -302,6 +302,23 @@ QImage cabin(const Scene &scene, const CockpitProjection &projection, QSize size
     return image;
 }
 
+// The sight reference the pitch is read against, as a pilot marks a point on the windscreen
+// straight ahead: a small ring, dark with a light edge so that it shows on sky and ground
+// alike, hollow so that the horizon is seen through it. It is drawn on the picture only: the
+// parts stay those of the world behind it.
+void paintSightMark(QPainter &painter, const CockpitProjection &projection)
+{
+    const QPointF centre = projection.reference();
+    const double f = projection.focal();
+    const double radius = std::max(3.0, 0.012 * f);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255, 200), std::max(2.0, 0.007 * f)));
+    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(QPen(QColor(20, 20, 24), std::max(1.0, 0.0035 * f)));
+    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(Qt::NoPen);
+}
+
 } // namespace
 
 Picture renderCockpit(const Scene &scene, QSize size, Shortcuts shortcuts)
@@ -342,6 +359,8 @@ Picture renderCockpit(const Scene &scene, QSize size, Shortcuts shortcuts)
     }
     QPainter painter(&picture.image);
     painter.drawImage(0, 0, frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintSightMark(painter, projection);
     return picture;
 }
 
