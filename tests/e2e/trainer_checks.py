@@ -96,11 +96,29 @@ class Trainer:
         self.d.run("xdotool", "type", "--delay", "12", text)
 
     def file_dialog(self, path):
-        """Names a file or a folder in the file dialog that comes up, and takes it."""
+        """Names a file or a folder in the file dialog that comes up, and takes it. On a loaded
+        machine the keys can come before the name field has the focus: the name is typed
+        again until the field holds it, so that the dialog never takes another folder."""
         self.shows("the file dialog", lambda t: t == "Look in:")
-        self.key("ctrl+a")
-        self.type(path)
+        for _ in range(3):
+            self.key("ctrl+a")
+            self.type(path)
+            try:
+                wait_for("the name in the file dialog", lambda: self.holds(path), 3)
+                break
+            except AssertionError:
+                continue
         self.key("Return")
+
+    def holds(self, text):
+        """Whether a showing text field holds exactly text."""
+        for node in self.showing("text"):
+            try:
+                if node.queryText().getText(0, -1) == text:
+                    return True
+            except NotImplementedError:
+                continue
+        return False
 
     def shot(self, name):
         save_screenshot(self.d, os.path.join(self.suite.output_dir, name), self.d.frame(self.window))
