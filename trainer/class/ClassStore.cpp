@@ -293,6 +293,12 @@ ImportOutcome ClassStore::importAssignmentFile(const QString &path, const QDateT
     return recordAssignment(*assignment, false, setAt, path, now);
 }
 
+QString ClassStore::whyNotWritable() const
+{
+    return m_file->error().isEmpty() ? tr("the class history is open for reading only.")
+                                     : m_file->error();
+}
+
 ImportOutcome ClassStore::recordAssignment(const Assignment &assignment, bool setHere,
                                            const QDateTime &setAt, const QString &from,
                                            const QDateTime &now)
@@ -302,10 +308,7 @@ ImportOutcome ClassStore::recordAssignment(const Assignment &assignment, bool se
     const QString file = QDir::toNativeSeparators(from);
     if (!m_file->writable()) {
         outcome.message = tr("The assignment %1 could not be kept in the class history: %2")
-                                  .arg(file,
-                                       m_file->error().isEmpty()
-                                               ? tr("the class history is open for reading only.")
-                                               : m_file->error());
+                                  .arg(file, whyNotWritable());
         return outcome;
     }
     const auto refuse = [&](const QSqlError &error) {
@@ -408,11 +411,8 @@ ImportOutcome ClassStore::importResult(const Result &result, const QString &from
     outcome.path = from;
     const QString file = QDir::toNativeSeparators(from);
     if (!m_file->writable()) {
-        outcome.message = tr("The result file %1 could not be imported: %2")
-                                  .arg(file,
-                                       m_file->error().isEmpty()
-                                               ? tr("the class history is open for reading only.")
-                                               : m_file->error());
+        outcome.message =
+                tr("The result file %1 could not be imported: %2").arg(file, whyNotWritable());
         return outcome;
     }
     const auto refuse = [&](const QSqlError &error) {

@@ -190,6 +190,8 @@ public:
     QList<ApartResult> apart();
 
 private:
+    // Why nothing can be written to the class history, in words.
+    QString whyNotWritable() const;
     struct Copy
     {
         QString student;
