@@ -184,8 +184,18 @@ int main(int argc, char *argv[])
             break;
         arguments.remove(1, 2);
     }
-    if (arguments.size() < 2 || arguments.size() > 3) {
-        err << "usage: quorb-pictures [--sheet FILE] [--levels FOLDER] FOLDER [WIDTHxHEIGHT]\n";
+    const char *usage =
+            "usage: quorb-pictures [--sheet FILE] [--levels FOLDER] FOLDER [WIDTHxHEIGHT]\n";
+    if (arguments.size() == 2
+        && (arguments[1] == QStringLiteral("--help") || arguments[1] == QStringLiteral("-h"))) {
+        QTextStream(stdout) << usage;
+        return 0;
+    }
+    // An option it does not know is never taken for the folder to write nine pictures into.
+    const bool unknownOption = std::any_of(arguments.cbegin() + 1, arguments.cend(),
+                                           [](const QString &a) { return a.startsWith(u'-'); });
+    if (arguments.size() < 2 || arguments.size() > 3 || unknownOption) {
+        err << usage;
         return 2;
     }
     QSize size = drawnSize;

@@ -127,6 +127,8 @@ private Q_SLOTS:
     void tinyAndThinPictures();
     void shortcutsFollowThePlainPaths();
     void programWritesTheNineBitmaps();
+    void programRefusesWhatItDoesNotKnow_data();
+    void programRefusesWhatItDoesNotKnow();
 
 private:
     std::array<pictures::Picture, attitudes::attitudeCount> m_pictures; // at the drawn size
@@ -511,6 +513,36 @@ void tst_Pictures::programWritesTheNineBitmaps()
     wrong.start(QStringLiteral(QUORB_PICTURES_PROGRAM), { dir.path(), QStringLiteral("0x-1") });
     QVERIFY(wrong.waitForFinished(30000));
     QCOMPARE(wrong.exitCode(), 2);
+}
+
+void tst_Pictures::programRefusesWhatItDoesNotKnow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("usageOn");
+    QTest::newRow("--help") << QStringList{ QStringLiteral("--help") } << 0 << "out";
+    QTest::newRow("-h") << QStringList{ QStringLiteral("-h") } << 0 << "out";
+    QTest::newRow("unknown option") << QStringList{ QStringLiteral("--version") } << 2 << "err";
+    QTest::newRow("option after the folder")
+            << QStringList{ QStringLiteral("pictures"), QStringLiteral("--large") } << 2 << "err";
+    QTest::newRow("nothing") << QStringList{} << 2 << "err";
+}
+
+// No option is ever taken for the folder the nine pictures go to.
+void tst_Pictures::programRefusesWhatItDoesNotKnow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, usageOn);
+    QTemporaryDir dir;
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(QUORB_PICTURES_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), exitCode);
+    const QByteArray out = program.readAllStandardOutput(), err = program.readAllStandardError();
+    QVERIFY((usageOn == u"out" ? out : err).contains("usage: quorb-pictures"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(tst_Pictures)

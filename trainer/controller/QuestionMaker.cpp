@@ -226,50 +226,71 @@ QStringList panelCueLinesOf(const Shown &shown, bool pitch, bool bank)
     return lines;
 }
 
-QString oddInstrumentLineOf(const Shown &shown)
+namespace {
+
+// The panel's readings in the words of the instrument that disagrees, as the pointers stand
+// and as the partial panel's lines give them: the climb or descent to the nearest 10 feet a
+// minute, held at the scale's end; the speed to the knot; the rate of turn to a tenth of a
+// degree a second.
+struct PanelWords
+{
+    attitudes::Attitude panel; // what the instruments but the attitude indicator show
+    attitudes::Attitude indicator; // what the attitude indicator shows
+    QString knots, vertical, turn, againstCruise;
+};
+
+PanelWords panelWordsOf(const instruments::FlightState &state)
 {
     using attitudes::Bank;
     using attitudes::Pitch;
-    using instruments::Fault;
-    const Question &question = shown.question;
-    if (!question.fault)
-        return {};
-    const instruments::FlightState &state = shown.panel;
     const QLocale locale;
-    // The readings as the pointers stand, as the partial panel's lines give them: the climb
-    // or descent to the nearest 10 feet a minute, held at the scale's end; the speed to the
-    // knot; the rate of turn to a tenth of a degree a second.
     const double climb = std::clamp(state.verticalSpeedFeetPerMinute,
                                     -instruments::verticalSpeedLimitFeetPerMinute,
                                     instruments::verticalSpeedLimitFeetPerMinute);
     const QString feetPerMinute = locale.toString(int(std::lround(std::abs(climb) / 10) * 10));
-    const QString knots = locale.toString(int(std::lround(state.airspeedKnots)));
     const QString cruise = locale.toString(int(instruments::cruiseKnots));
     const QString rate = locale.toString(std::abs(state.turnRateDegreesPerSecond), 'f', 1);
-    const attitudes::Attitude panel = seenOnPanel(state);
-    const attitudes::Attitude indicator =
+    PanelWords words;
+    words.panel = seenOnPanel(state);
+    words.indicator =
             seenOnIndicator({ state.pitchDegrees, state.bankDegrees, state.headingDegrees });
-    const QString vertical = panel.pitch == Pitch::NoseUp
+    words.knots = locale.toString(int(std::lround(state.airspeedKnots)));
+    words.vertical = words.panel.pitch == Pitch::NoseUp
             ? QCoreApplication::translate("Panel", "shows a climb of %1 feet a minute")
                       .arg(feetPerMinute)
-            : panel.pitch == Pitch::NoseDown
+            : words.panel.pitch == Pitch::NoseDown
             ? QCoreApplication::translate("Panel", "shows a descent of %1 feet a minute")
                       .arg(feetPerMinute)
             : QCoreApplication::translate("Panel", "rests at zero");
-    const QString turn = panel.bank == Bank::Right
+    words.turn = words.panel.bank == Bank::Right
             ? QCoreApplication::translate("Panel",
                                           "shows a turn to the right of %1 degrees a second")
                       .arg(rate)
-            : panel.bank == Bank::Left
+            : words.panel.bank == Bank::Left
             ? QCoreApplication::translate("Panel",
                                           "shows a turn to the left of %1 degrees a second")
                       .arg(rate)
             : QCoreApplication::translate("Panel", "holds its wings on the level marks");
-    const instruments::PanelReading reading = instruments::readingOf(state);
     // Slower than level flight's speed at the set power is the nose up, faster the nose down.
-    const QString againstCruise = reading.airspeedPitch > 0
+    words.againstCruise = instruments::readingOf(state).airspeedPitch > 0
             ? QCoreApplication::translate("Panel", "below the %1 of level flight").arg(cruise)
             : QCoreApplication::translate("Panel", "above the %1 of level flight").arg(cruise);
+    return words;
+}
+
+} // namespace
+
+QString oddInstrumentLineOf(const Shown &shown)
+{
+    using instruments::Fault;
+    const Question &question = shown.question;
+    if (!question.fault)
+        return {};
+    const PanelWords words = panelWordsOf(shown.panel);
+    const attitudes::Attitude &panel = words.panel;
+    const attitudes::Attitude &indicator = words.indicator;
+    const QString &knots = words.knots, &vertical = words.vertical, &turn = words.turn,
+                  &againstCruise = words.againstCruise;
     switch (*question.fault) {
     case Fault::StuckAttitudeIndicator: {
         // The others tell the flight: the pitch from the two that agree, the bank from the
