@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace platform {
+namespace accessibility {
 
 namespace {
 
@@ -193,6 +193,6 @@ void installAccessibility()
     Q_UNUSED(installed);
 }
 
-} // namespace platform
+} // namespace accessibility
 
 #include "Accessibility.moc"

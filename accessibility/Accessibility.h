@@ -6,7 +6,7 @@
 class QString;
 class QWidget;
 
-namespace platform {
+namespace accessibility {
 
 // Keeps a control out of what screen readers read: its parent lists it among no children.
 void hideFromAssistiveTechnology(QWidget *control);
@@ -24,4 +24,4 @@ void announce(QWidget *control, const QString &message);
 // idempotent.
 void installAccessibility();
 
-} // namespace platform
+} // namespace accessibility

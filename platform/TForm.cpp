@@ -55,7 +55,7 @@ TForm::TForm(QWidget *parent) : QScrollArea(parent)
     // Taskbars and pagers name a window's entry by its icon text: the application title,
     // while the title bar shows the caption.
     setWindowIconText(applicationTitle());
-    installAccessibility();
+    accessibility::installAccessibility();
     // The program's icon resource, where it has one, marks the application and its windows.
     // Read as the picture it is: an icon made from a file name would first look its kind up
     // in the system's MIME database, which costs start-up time and most of a megabyte.

@@ -11,7 +11,7 @@ TPanel::TPanel(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setFocusPolicy(Qt::NoFocus);
-    readAsGroup(this);
+    accessibility::readAsGroup(this);
 }
 
 } // namespace platform

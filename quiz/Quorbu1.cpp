@@ -16,6 +16,7 @@
 
 using namespace picture;
 using namespace platform;
+using namespace accessibility;
 using attitudes::Bank;
 using attitudes::Pitch;
 

@@ -253,7 +253,7 @@ private:
 void tst_ClassPages::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    platform::installAccessibility();
+    accessibility::installAccessibility();
     QCoreApplication::installTranslator(&m_plurals);
 }
 

@@ -131,7 +131,7 @@ void tst_TrainerStatistics::initTestCase()
     // The user's folders as a desktop names them, in a place of the test's own.
     static QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    platform::installAccessibility();
+    accessibility::installAccessibility();
 }
 
 void tst_TrainerStatistics::init()

@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     // The trainer's texts and Qt's own in the user's language; numbers follow it.
     const trainer::Language language;
 
-    platform::installAccessibility();
+    accessibility::installAccessibility();
     trainer::Store store(trainer::Store::defaultPath());
     QElapsedTimer clock;
     clock.start();

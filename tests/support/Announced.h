@@ -8,7 +8,7 @@
 #include <QWidget>
 
 // The notification beside a holder's controls: what screen readers were last told to
-// speak at once (platform::announce), or nothing.
+// speak at once (accessibility::announce), or nothing.
 inline QAccessibleInterface *notification(QWidget *holder)
 {
     QAccessibleInterface *parent = QAccessible::queryAccessibleInterface(holder);

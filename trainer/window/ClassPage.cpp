@@ -804,7 +804,7 @@ void ClassPage::startWorker(QStringList paths, Outcomes early)
     m_report->setEnabled(false);
     workerProgressed(0);
     m_worker->setFuture(QtConcurrent::run(job));
-    platform::announce(m_progressText,
+    accessibility::announce(m_progressText,
                        tr("Importing %n result file(s)…", nullptr, int(m_run->paths.size())));
 }
 
@@ -888,7 +888,7 @@ void ClassPage::showOutcomes(const Outcomes &outcomes)
     m_outcomeSummary->setText(summary);
     m_outcomePanel->show();
     m_scroll->verticalScrollBar()->setValue(0); // the panel heads the page
-    platform::announce(m_outcomeSummary, summary);
+    accessibility::announce(m_outcomeSummary, summary);
 }
 
 void ClassPage::chooseFilesToImport()

@@ -57,7 +57,7 @@ void showStatusIn(QLabel *label, const QString &text, bool failed)
                          QColor::fromRgb(failed ? wrongColour : statusInk).name()));
     label->setText((failed ? QStringLiteral("✗ ") : QStringLiteral("✓ ")) + text);
     label->show();
-    platform::announce(label, text);
+    accessibility::announce(label, text);
 }
 
 QString documentsFolder()

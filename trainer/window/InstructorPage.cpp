@@ -360,7 +360,7 @@ void InstructorPage::fillAptitudeExam()
     m_examMinutes = aptitudeMinutes;
     m_limitScope->setCurrentIndex(WholeExam);
     limitScopeChanged();
-    platform::announce(m_summary,
+    accessibility::announce(m_summary,
                        tr("The form is filled with the aptitude-test exam.") + u' '
                                + m_summary->text());
 }
@@ -375,7 +375,7 @@ void InstructorPage::fillSpatialExam()
     m_examMinutes = exam.totalSeconds / 60;
     m_limitScope->setCurrentIndex(WholeExam);
     limitScopeChanged();
-    platform::announce(m_summary,
+    accessibility::announce(m_summary,
                        tr("The form is filled with the spatial-apperception exam.") + u' '
                                + m_summary->text());
 }
@@ -391,7 +391,7 @@ void InstructorPage::fillComprehensionExam()
     m_parts = exam;
     m_limitScope->setCurrentIndex(WholeExam);
     limitScopeChanged();
-    platform::announce(m_summary,
+    accessibility::announce(m_summary,
                        tr("The form is filled with the instrument-comprehension exam.") + u' '
                                + m_summary->text());
 }
@@ -562,7 +562,7 @@ std::optional<Assignment> InstructorPage::assignment()
         QLineEdit *first = !title ? m_title : m_instructor;
         first->setFocus();
         first->selectAll();
-        platform::announce(m_summary,
+        accessibility::announce(m_summary,
                            (!title ? m_titleProblem : m_instructorProblem)->text().mid(2));
         return std::nullopt;
     }

@@ -689,7 +689,7 @@ void QuestionPage::showLeftOut(const QString &why)
     showCues({ why });
     m_next->setEnabled(true);
     m_next->setFocus();
-    platform::announce(m_pitchVerdict, why);
+    accessibility::announce(m_pitchVerdict, why);
 }
 
 void QuestionPage::showTimeLeft(qint64 millis)
@@ -786,7 +786,7 @@ void QuestionPage::showLevelLearnt(int level, int goesOnAt)
                                              .arg(goesOnAt)
                                    : tr("Level %1 learnt!").arg(level));
     m_levelLearnt->show();
-    platform::announce(m_levelLearnt, m_levelLearnt->text());
+    accessibility::announce(m_levelLearnt, m_levelLearnt->text());
 }
 
 void QuestionPage::showFeedback(const Answer &answer, const QString &score, qint64 targetMillis)
@@ -808,7 +808,7 @@ void QuestionPage::showFeedback(const Answer &answer, const QString &score, qint
     m_next->setEnabled(true);
     m_next->setFocus();
     // Spoken after the focus has moved, in words rather than marks.
-    platform::announce(m_pitchVerdict, said.heard.join(u' '));
+    accessibility::announce(m_pitchVerdict, said.heard.join(u' '));
 }
 
 // The verdict on a choice, in the words shown: what the choice taken differs in.

@@ -592,7 +592,7 @@ void StatisticsView::exportDone()
         words = task->error();
     m_exportStatus->setText(words);
     m_exportStatus->show();
-    platform::announce(m_exportStatus, words);
+    accessibility::announce(m_exportStatus, words);
     m_exportButton->setFocus();
     emit exportFinished();
 }

@@ -110,7 +110,7 @@ void SummaryPage::showSummary(const Session &session, bool seedShown)
     onEnter->setFocus();
     m_review->setDefault(onEnter == m_review);
     m_newSession->setDefault(onEnter == m_newSession);
-    platform::announce(m_text, m_headline->text() + u'\n' + m_text->text());
+    accessibility::announce(m_text, m_headline->text() + u'\n' + m_text->text());
 }
 
 // The headline, and the lines of the score under it.

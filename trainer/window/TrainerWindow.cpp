@@ -33,7 +33,7 @@ namespace trainer {
 TrainerWindow::TrainerWindow(Store *store, Clock clock, QWidget *parent)
     : QWidget(parent), m_store(store)
 {
-    platform::installAccessibility();
+    accessibility::installAccessibility();
     setWindowTitle(tr("Quorb Trainer"));
     m_pages = new QStackedWidget(this);
     auto *layout = new QVBoxLayout(this);
