@@ -1367,7 +1367,7 @@
     </message>
     <message>
         <source>60 questions in 18 minutes, the attitude and heading indicators and then the six instruments against five outside views: the instrument-comprehension format, with our own pictures.</source>
-        <translation>60 questions en 18 minutes, l&apos;indicateur d&apos;assiette et le conservateur de cap, puis les six instruments, face à cinq vues extérieures : le format de compréhension des instruments, avec nos propres images.</translation>
+        <translation>60 questions en 18 minutes, l&apos;horizon artificiel et le conservateur de cap, puis les six instruments, face à cinq vues extérieures : le format de compréhension des instruments, avec nos propres images.</translation>
     </message>
     <message>
         <source>Instrument-comprehension exam</source>
@@ -1383,7 +1383,7 @@
     </message>
     <message>
         <source>The attitude and heading indicators: the student picks, among five outside views, the one they show.</source>
-        <translation>L&apos;indicateur d&apos;assiette et le conservateur de cap : l&apos;élève choisit, parmi cinq vues extérieures, celle qu&apos;ils indiquent.</translation>
+        <translation>L&apos;horizon artificiel et le conservateur de cap : l&apos;élève choisit, parmi cinq vues extérieures, celle qu&apos;ils indiquent.</translation>
     </message>
     <message numerus="yes">
         <source>first %n of the kind “%1”</source>
@@ -1713,7 +1713,7 @@
     </message>
     <message>
         <source>&lt;b&gt;The instruments tell the attitude and the heading; the views show them from outside.&lt;/b&gt; The attitude indicator&apos;s horizon bar below the symbol when the nose is up, its pointer on the side of the bank; the heading indicator&apos;s card under its line; on the full panel the airspeed, vertical speed and turn indicators agree with them. The observer looks north.</source>
-        <translation>&lt;b&gt;Les instruments disent l&apos;assiette et le cap ; les vues les montrent de l&apos;extérieur.&lt;/b&gt; La barre d&apos;horizon de l&apos;indicateur d&apos;assiette sous la maquette quand le nez est haut, son index du côté de l&apos;inclinaison ; la rose du conservateur de cap sous son repère ; sur le tableau complet, l&apos;anémomètre, le variomètre et l&apos;indicateur de virage s&apos;accordent avec eux. L&apos;observateur regarde vers le nord.</translation>
+        <translation>&lt;b&gt;Les instruments disent l&apos;assiette et le cap ; les vues les montrent de l&apos;extérieur.&lt;/b&gt; La barre d&apos;horizon de l&apos;horizon artificiel sous la maquette quand le nez est haut, son index du côté de l&apos;inclinaison ; la rose du conservateur de cap sous son repère ; sur le tableau complet, l&apos;anémomètre, le variomètre et l&apos;indicateur de virage s&apos;accordent avec eux. L&apos;observateur regarde vers le nord.</translation>
     </message>
     <message>
         <source>&lt;b&gt;One of the six instruments has failed: the others give it away.&lt;/b&gt; The pitch shows three times, on the attitude indicator, the airspeed indicator (slower than the 100 knots of level flight when the nose is up) and the vertical speed indicator: where two agree, the third has failed. The bank shows on the attitude indicator and the turn coordinator. Each attitude is learnt when you have found the failed instrument right and within its target three times in a row: the target starts from your own first times and tightens to %1, the goal set in the options. A level opens when the one before it is learnt.</source>
@@ -1998,7 +1998,7 @@
     </message>
     <message>
         <source>Which view matches the attitude and heading indicators? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
-        <translation>Quelle vue correspond à l&apos;indicateur d&apos;assiette et au conservateur de cap ? Vues par un observateur tourné vers le nord. Touches 1 à 5, puis Entrée.</translation>
+        <translation>Quelle vue correspond à l&apos;horizon artificiel et au conservateur de cap ? Vues par un observateur tourné vers le nord. Touches 1 à 5, puis Entrée.</translation>
     </message>
     <message>
         <source>Which view matches the six instruments? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
