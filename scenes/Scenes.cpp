@@ -43,7 +43,7 @@ const std::array<Level, levelCount> levels{ {
     { 1, { 20, 20 }, { 45, 45 }, 0, false, {}, {}, {}, {}, 20, 60 },
     { 2, { 20, 20 }, { 45, 45 }, 0, true, { 20, 60 }, { -0.7, 0.7 }, { 17, 26 }, { 26, 34 }, 20, 60 },
     { 3, { 10, 10 }, { 20, 30 }, 1, true, { 25, 60 }, { -0.7, 0.7 }, { 16, 24 }, { 26, 32 }, 14, 40 },
-    { 4, { 5, 5 }, { 10, 15 }, 1, true, { 30, 50 }, { -0.2, 0.2 }, { 26, 32 }, { 17, 20 }, 12, 24 },
+    { 4, { 8, 8 }, { 10, 15 }, 1, true, { 30, 50 }, { -0.2, 0.2 }, { 26, 32 }, { 17, 20 }, 12, 24 },
     { 5, { 5, 30 }, { 10, 45 }, 1, true, { 20, 60 }, { -0.3, 0.3 }, { 18, 28 }, { 20, 28 }, 12, 24 },
 } };
 // clang-format on
@@ -56,6 +56,9 @@ constexpr double zeroShare = 0.5;
 constexpr double lightSeparation = 0.08;
 // The horizon stays this far inside the picture's top and bottom.
 constexpr double horizonInside = 0.1;
+// Where the horizon runs behind the aircraft, this share of the picture's width shows it on
+// either side of the aircraft's outline, together.
+constexpr double horizonBeside = 0.1;
 // Most of a tip light is seen: more than half of its points.
 constexpr double lightShown = 0.5;
 constexpr int attempts = 200;
@@ -191,6 +194,11 @@ bool accepted(const Scene &scene, const pictures::Cues &cues, const Level &level
         return false;
     const double height = pictureSize.height();
     if (cues.horizonY < horizonInside * height || cues.horizonY > (1 - horizonInside) * height)
+        return false;
+    // The line the nose is read against shows beside the aircraft, not only past its tips.
+    if (cues.horizonY > cues.aircraft.top() && cues.horizonY < cues.aircraft.bottom()
+        && pictureSize.width() - cues.aircraft.intersected(QRectF(QPointF(), pictureSize)).width()
+                < horizonBeside * pictureSize.width())
         return false;
     if (cues.tailLight.visible)
         for (const pictures::CuePoint &tip : { cues.leftTip, cues.rightTip })
