@@ -24,15 +24,25 @@ struct Step
     bool timedOut = false;
 };
 
+// One event of a category's life across days: hours later, an answer fluent or not; at 0
+// hours, a few seconds later.
+struct Later
+{
+    double hours;
+    bool fluent;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Later)
 Q_DECLARE_METATYPE(trainer::CategoryState)
 
 namespace {
 
 constexpr qint64 someEpoch = 1'773'000'000'000; // a day in 2026, in milliseconds
 constexpr qint64 questionEvery = 5000; // the fixtures' answers are this far apart
+constexpr qint64 hour = 3'600'000;
 
 MasteryAnswer answerOf(int attitude, const Step &step, int level = firstLevel, int kind = 0,
                        qint64 at = someEpoch)
@@ -447,6 +457,9 @@ private slots:
     void weakCategoryComesMoreOften();
     void simulatedLearner_data();
     void simulatedLearner();
+    void reviewAcrossDays_data();
+    void reviewAcrossDays();
+    void dueReviewsComeFirst();
 };
 
 void tst_Mastery::retirement_data()
@@ -1138,6 +1151,112 @@ void tst_Mastery::simulatedLearner()
              qPrintable(QString::number(massed.questions / random.questions)));
     QEXPECT_FAIL("", "no order can need a quarter fewer questions under these models", Continue);
     QVERIFY(ours.questions <= 0.75 * random.questions);
+}
+
+void tst_Mastery::reviewAcrossDays_data()
+{
+    // After three fluent answers the category is learnt; then each event, hours after the one
+    // before; then it is due after `spacing` hours, and not an hour before. The spacing rule,
+    // restated on its own: 20 h at first; a fluent check makes it 2.5 times the time since
+    // the last answer where that is longer; a miss divides it by 2.5, never below 20 h.
+    QTest::addColumn<QList<Later>>("events");
+    QTest::addColumn<double>("spacing");
+    QTest::addRow("learnt: due the next day") << QList<Later>{} << 20.0;
+    QTest::addRow("a check within the session keeps it") << QList<Later>{ { 0.1, true } } << 20.0;
+    QTest::addRow("a fluent check when due lengthens it") << QList<Later>{ { 20, true } } << 50.0;
+    QTest::addRow("a fluent check a day later: 2.5 days") << QList<Later>{ { 24, true } } << 60.0;
+    QTest::addRow("two fluent checks when due")
+            << QList<Later>{ { 20, true }, { 50, true } } << 125.0;
+    QTest::addRow("a fluent check long overdue earns the more")
+            << QList<Later>{ { 24 * 10, true } } << 600.0;
+    // Missed on review, learnt again in three fluent answers: a 2.5 times shorter spacing.
+    QTest::addRow("a miss shortens it") << QList<Later>{ { 20, true }, { 50, true }, { 125, false },
+                                                         { 0, true },  { 0, true },  { 0, true } }
+                                        << 50.0;
+    QTest::addRow("never below the first")
+            << QList<Later>{ { 20, false }, { 0, true }, { 0, true }, { 0, true } } << 20.0;
+    QTest::addRow("at most a year") << QList<Later>{ { 24 * 200, true } } << 24.0 * 365;
+}
+
+// Whether a learnt category is due, at a time set by the test: no clock is read.
+void tst_Mastery::reviewAcrossDays()
+{
+    QFETCH(QList<Later>, events);
+    QFETCH(double, spacing);
+    Mastery mastery;
+    constexpr int looked = 3;
+    qint64 at = someEpoch;
+    for (int i = 0; i < MasteryRules{}.retireAfter; ++i)
+        mastery.record(answerOf(looked, { true, 1000 }, firstLevel, 0, at += questionEvery));
+    QCOMPARE(mastery.state(firstLevel, 0, looked), CategoryState::Mastered);
+    QVERIFY(!mastery.due(firstLevel, 0, looked, at));
+    QVERIFY(!mastery.due(firstLevel, 0, looked, at + 12 * hour));
+    for (const Later &event : events) {
+        at += event.hours > 0 ? qint64(event.hours * hour) : questionEvery;
+        mastery.record(answerOf(looked, { event.fluent, 1000 }, firstLevel, 0, at));
+    }
+    QCOMPARE(mastery.state(firstLevel, 0, looked), CategoryState::Mastered);
+    const qint64 dueAt = at + qint64(spacing * hour);
+    QVERIFY(!mastery.due(firstLevel, 0, looked, dueAt - hour));
+    QVERIFY(mastery.due(firstLevel, 0, looked, dueAt));
+    QCOMPARE(mastery.figures(firstLevel, 0).categories[looked].reviewAt.value_or(-1), dueAt);
+    QCOMPARE(mastery.figures(firstLevel, 0, dueAt).categories[looked].due, true);
+    // The same history read back gives the same due time: nothing but the answers is kept.
+    Mastery replayed;
+    QList<MasteryAnswer> answers;
+    at = someEpoch;
+    for (int i = 0; i < MasteryRules{}.retireAfter; ++i)
+        answers << answerOf(looked, { true, 1000 }, firstLevel, 0, at += questionEvery);
+    for (const Later &event : events) {
+        at += event.hours > 0 ? qint64(event.hours * hour) : questionEvery;
+        answers << answerOf(looked, { event.fluent, 1000 }, firstLevel, 0, at);
+    }
+    replayed.replay(answers);
+    QVERIFY(!replayed.due(firstLevel, 0, looked, dueAt - hour));
+    QVERIFY(replayed.due(firstLevel, 0, looked, dueAt));
+}
+
+// A day after a level was learnt: the path goes back to it, its due reviews come first and
+// all of them before anything else, and once they are answered fluently the path goes on at
+// the level being learnt. A miss on review keeps the level due until it is learnt again.
+void tst_Mastery::dueReviewsComeFirst()
+{
+    for (quint64 seed : { 1u, 2u, 3u }) {
+        Mastery mastery({}, seed);
+        qint64 at = someEpoch;
+        masterLevel(mastery, firstLevel, 0, at);
+        mastery.record(answerOf(0, { true, 1000 }, 2, 0, at += questionEvery));
+        QCOMPARE(mastery.workLevel(0, at), 2);
+        QCOMPARE(mastery.dueCount(firstLevel, 0, at), 0);
+        at += 21 * hour;
+        QCOMPARE(mastery.dueCount(firstLevel, 0, at), categoryCount);
+        QCOMPARE(mastery.figures(firstLevel, 0, at).due, categoryCount);
+        QCOMPARE(mastery.figures(firstLevel, 0).due, 0); // without a time, nothing is due
+        QCOMPARE(mastery.workLevel(0, at), firstLevel);
+        // The learning level asks its own reviews first too: none due there yet.
+        QCOMPARE(mastery.dueCount(2, 0, at), 0);
+        QList<int> reviewed;
+        for (int i = 0; i < categoryCount; ++i) {
+            const int next =
+                    mastery.next(firstLevel, 0, reviewed.isEmpty() ? -1 : reviewed.last(), at);
+            QVERIFY(mastery.due(firstLevel, 0, next, at));
+            QCOMPARE(mastery.check(firstLevel, 0, reviewed.isEmpty() ? -1 : reviewed.last(), at),
+                     next);
+            reviewed << next;
+            // The third is missed: it falls back, and stays due until learnt again.
+            mastery.record(answerOf(next, { i != 2, 1000 }, firstLevel, 0, at += questionEvery));
+        }
+        QCOMPARE(QSet<int>(reviewed.begin(), reviewed.end()).size(), categoryCount);
+        QVERIFY(reviewed.mid(0, categoryCount) != (QList<int>{ 0, 1, 2, 3, 4, 5, 6, 7, 8 }));
+        QCOMPARE(mastery.dueCount(firstLevel, 0, at), 1);
+        QCOMPARE(mastery.workLevel(0, at), firstLevel);
+        QVERIFY(mastery.mastered(firstLevel, 0)); // a learnt level stays learnt
+        for (int i = 0; i < MasteryRules{}.retireAfter; ++i)
+            mastery.record(
+                    answerOf(reviewed[2], { true, 1000 }, firstLevel, 0, at += questionEvery));
+        QCOMPARE(mastery.dueCount(firstLevel, 0, at), 0);
+        QCOMPARE(mastery.workLevel(0, at), 2);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Mastery)
