@@ -42,6 +42,7 @@ private slots:
     void clockRunsOut();
     void nothingKeptWithoutRecording();
     void assignmentInPartsPosesThem();
+    void dueReviewComesFirst();
 
 private:
     std::unique_ptr<TrainingController> controllerFor(Store *store);
@@ -298,6 +299,58 @@ void tst_TrainerController::assignmentInPartsPosesThem()
             kinds,
             (QList<QuestionKind>{ QuestionKind::TwoInstrumentsToView,
                                   QuestionKind::TwoInstrumentsToView, QuestionKind::PanelToView }));
+    controller->stop();
+}
+
+// Level 1 learnt on day one; 21 hours later Continue goes back to it, read back from the
+// history alone: its nine reviews come first, each once, and once they are answered the
+// session goes on at level 2. The time of day is the test's own.
+void tst_TrainerController::dueReviewComesFirst()
+{
+    constexpr qint64 hour = 3'600'000;
+    qint64 wall = 1'773'000'000'000;
+    Store store(m_path);
+    QVERIFY2(store.available(), qPrintable(store.error()));
+    auto controller = controllerFor(&store);
+    controller->setWallClock([&wall] { return wall; });
+    controller->replayPath();
+    QCOMPARE(controller->continueLevel(0), 1);
+    const auto answerRight = [&] {
+        m_now += 1000;
+        wall += 5000;
+        controller->answer(controller->shown().question.attitude);
+    };
+    controller->continuePath(1, 0, true);
+    for (int i = 0; i < 200 && !controller->path().mastered(1, 0); ++i) {
+        if (controller->session()->finished())
+            controller->continuePath(controller->continueLevel(0), 0, true);
+        controller->next();
+        answerRight();
+    }
+    QVERIFY(controller->path().mastered(1, 0));
+    QCOMPARE(controller->session()->options().level, 2);
+    controller->endSession();
+    QCOMPARE(controller->continueLevel(0), 2);
+
+    wall += 21 * hour;
+    controller->replayPath(); // from the answers kept, with their times
+    QCOMPARE(controller->path().dueCount(1, 0, wall), categoryCount);
+    QCOMPARE(controller->continueLevel(0), 1);
+    controller->continuePath(controller->continueLevel(0), 0, true);
+    QSet<int> reviewed;
+    for (int i = 0; i < categoryCount; ++i) {
+        controller->next();
+        QCOMPARE(controller->shown().level, 1);
+        const int asked = attitudes::indexOf(controller->shown().question.attitude);
+        QVERIFY2(controller->path().due(1, 0, asked, wall), qPrintable(QString::number(i)));
+        reviewed << asked;
+        answerRight();
+    }
+    QCOMPARE(reviewed.size(), categoryCount);
+    QCOMPARE(controller->path().dueCount(1, 0, wall), 0);
+    QCOMPARE(controller->session()->options().level, 2);
+    controller->next();
+    QCOMPARE(controller->shown().level, 2);
     controller->stop();
 }
 

@@ -239,14 +239,16 @@ void tst_TrainerSession::sessionOnThePath()
     constexpr int level = 2;
     constexpr int kind = 1;
     constexpr int notYet = 6;
-    for (int round = 0; round < MasteryRules{}.retireAfter; ++round)
-        for (int attitude = 0; attitude < attitudes::attitudeCount; ++attitude)
-            path.record({ level, kind, attitude, attitude != notYet, false, 1000, 0 });
-    const int before = path.answers(level, kind);
-
     FakeClock time;
     FakeClock wall;
     wall.now = 1'773'000'000'000;
+    // Answered a minute before: nothing is due for review yet.
+    for (int round = 0; round < MasteryRules{}.retireAfter; ++round)
+        for (int attitude = 0; attitude < attitudes::attitudeCount; ++attitude)
+            path.record(
+                    { level, kind, attitude, attitude != notYet, false, 1000, wall.now - 60'000 });
+    const int before = path.answers(level, kind);
+
     Options options{ 0, Order::Adaptive, Mode::Practice, 0, 7 };
     options.level = level;
     options.kind = kind;

@@ -52,6 +52,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -174,6 +175,7 @@ private slots:
     void levelTitlesGiveTheAnglesDrawn();
     void progressInWords_data();
     void progressInWords();
+    void pathShowsReviewsDue();
     void frenchTexts();
     void axisTitlesWhole_data();
     void everyTextInTheShippedFonts_data();
@@ -1539,6 +1541,43 @@ void tst_TrainerWindow::progressInWords_data()
                                     << "right 0 times, 0 of 3 within 5.0 s; your median 6.2 s";
     QTest::addRow("only time-outs: no median")
             << 0 << 0 << qint64(3000) << qint64(-1) << "right 0 times, 0 of 3 within 3.0 s";
+}
+
+// A learnt level on the path, at a time the test sets: nothing due an hour later; 21 hours
+// later its nine attitudes are due, said on the level and as the next step, and Continue
+// takes the review first without naming an attitude.
+void tst_TrainerWindow::pathShowsReviewsDue()
+{
+    Mastery path;
+    qint64 at = 1'773'000'000'000;
+    for (int round = 0; round < MasteryRules{}.retireAfter; ++round)
+        for (int attitude = 0; attitude < categoryCount; ++attitude)
+            path.record({ 1, 0, attitude, true, false, 1000, at += 5000 });
+    path.record({ 2, 0, 0, true, false, 1000, at += 5000 });
+    PathPage page;
+    QSignalSpy go(&page, &PathPage::continueRequested);
+    const auto label = [&page](const char *name) {
+        return page.findChild<QLabel *>(QString::fromLatin1(name))->text();
+    };
+    auto *button = page.findChild<QPushButton *>("continue");
+    page.showPath(path, false, at + 3'600'000);
+    QCOMPARE(button->text(), "&Continue: level 2");
+    QVERIFY2(!label("levelStatus1").contains("due"), qPrintable(label("levelStatus1")));
+    QVERIFY(!label("levelCell1_4").contains("due"));
+
+    page.showPath(path, false, at + 21 * 3'600'000);
+    QVERIFY2(label("levelStatus1").startsWith("Learnt, in 27 answers")
+                     && label("levelStatus1").endsWith(". 9 attitudes due for review."),
+             qPrintable(label("levelStatus1")));
+    QCOMPARE(label("nextStep"), "Level 1: 9 attitudes due for review.");
+    QCOMPARE(button->text(), "&Continue: review level 1");
+    QVERIFY(label("levelCell1_4").endsWith("\ndue for review"));
+    QVERIFY(page.findChild<QLabel *>("levelCell1_4")->accessibleName().contains("due for review"));
+    QVERIFY(!label("levelStatus2").contains("due"));
+    button->click();
+    QCOMPARE(go.size(), 1);
+    QCOMPARE(go[0][0].toInt(), 1);
+    QCOMPARE(go[0][1].toInt(), 0);
 }
 
 // Why an attitude is not learnt yet, in the student's words, from the path's own figures.

@@ -45,7 +45,11 @@ CueMarks classicCues(int attitude)
 } // namespace
 
 TrainingController::TrainingController(Store *store, Clock clock, Sizes sizes, QObject *parent)
-    : QObject(parent), m_store(store), m_clock(std::move(clock)), m_sizes(std::move(sizes))
+    : QObject(parent),
+      m_store(store),
+      m_clock(std::move(clock)),
+      m_wallClock([] { return QDateTime::currentMSecsSinceEpoch(); }),
+      m_sizes(std::move(sizes))
 {
     m_timer = new QTimer(this);
     m_timer->setInterval(tickMillis);
@@ -141,11 +145,10 @@ void TrainingController::begin(const Options &options, bool onPath, bool recordi
     m_upcoming = {};
     m_onPath = onPath;
     m_session = onPath
-            ? std::make_unique<Session>(options, m_clock, &m_path,
-                                        [] { return QDateTime::currentMSecsSinceEpoch(); })
+            ? std::make_unique<Session>(options, m_clock, &m_path, [this] { return now(); })
             : std::make_unique<Session>(options, m_clock);
     m_sessionId = 0;
-    m_sessionStarted = QDateTime::currentDateTimeUtc();
+    m_sessionStarted = QDateTime::fromMSecsSinceEpoch(now(), Qt::UTC);
     m_answeredAt.clear();
     m_recording = m_store && m_store->keepsAnswers() && recording;
     if (m_recording) {
@@ -325,7 +328,9 @@ void TrainingController::record(const Answer &answer)
         posed.choices << attitudes::indexOf(choice.attitude);
     posed.rightChoice = m_shown.question.rightChoice;
     posed.chosen = answer.chosen;
-    if (!m_store->record(m_sessionId, answer, QDateTime::currentDateTimeUtc(), posed)) {
+    // Kept at the time the path stamped it with, so that the path read back is the one live.
+    if (!m_store->record(m_sessionId, answer, QDateTime::fromMSecsSinceEpoch(now(), Qt::UTC),
+                         posed)) {
         m_sessionId = 0;
         emit storeChanged();
     }
@@ -336,7 +341,7 @@ void TrainingController::afterAnswer(const Answer &answer)
     if (answer.asked < 0)
         return;
     if (!answer.review)
-        m_answeredAt << QDateTime::currentDateTimeUtc();
+        m_answeredAt << QDateTime::fromMSecsSinceEpoch(now(), Qt::UTC);
     if (m_sessionId != 0 && m_recording)
         record(answer);
     emit answerTaken();

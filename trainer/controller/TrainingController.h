@@ -61,6 +61,14 @@ public:
     qint64 fluencyGoal() const { return m_path.rules().targetMillis; }
     void setFluencyGoal(qint64 millis);
 
+    // The time of day the path is read at, milliseconds since the epoch: what is due for
+    // review, and the time each answer is kept with. The system clock unless a test sets
+    // another.
+    void setWallClock(Clock clock) { m_wallClock = std::move(clock); }
+    qint64 now() const { return m_wallClock(); }
+    // The level Continue goes on at now: a review due first (Mastery::workLevel).
+    int continueLevel(int kind) const { return m_path.workLevel(kind, now()); }
+
     // The folder the nine pictures are read from; empty is the working folder.
     void setPictureFolder(const QString &folder) { m_pictureFolder = folder; }
 
@@ -146,6 +154,7 @@ private:
 
     Store *m_store;
     Clock m_clock;
+    Clock m_wallClock;
     Sizes m_sizes;
     std::unique_ptr<Session> m_session;
     Mastery m_path;

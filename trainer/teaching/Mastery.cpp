@@ -69,6 +69,9 @@ MasteryRules sane(MasteryRules rules)
     rules.referenceShare = std::max(rules.referenceShare, 1e-3);
     rules.checkOneIn = std::max(rules.checkOneIn, 1);
     rules.nearPriority = std::max(rules.nearPriority, exactTie);
+    rules.firstSpacingMillis = std::max<qint64>(rules.firstSpacingMillis, 1);
+    rules.longestSpacingMillis = std::max(rules.longestSpacingMillis, rules.firstSpacingMillis);
+    rules.spacingGrowth = std::clamp(rules.spacingGrowth, 1.0, 100.0);
     return rules;
 }
 
@@ -144,6 +147,8 @@ bool Mastery::record(const MasteryAnswer &answer)
     const bool fluent = right && answer.millis <= target;
     category.fluent += int(fluent);
     category.fluentRun = fluent ? std::min(category.fluentRun + 1, m_rules.retireAfter) : 0;
+    space(category, wasRetired, fluent, answer.atMillis);
+    m_lastAt = std::max(m_lastAt, answer.atMillis);
 
     if (!level.firstAnswerAt)
         level.firstAnswerAt = answer.atMillis;
@@ -154,6 +159,82 @@ bool Mastery::record(const MasteryAnswer &answer)
         level.answersToMastery = level.answers;
     }
     return true;
+}
+
+// Review across days: expanding retrieval practice (Landauer & Bjork 1978), across days
+// rather than within a session, where spacing pays most for retention weeks later (Cepeda et
+// al. 2006, Psychological Bulletin 132:354-380; Cepeda et al. 2008, Psychological Science
+// 19:1095-1102, where the best gap grows with the time the skill must last); reviews spaced
+// at growing intervals over days kept recall higher throughout than equal ones (Kang,
+// Lindsey, Mozer & Pashler 2014, Psychonomic Bulletin & Review 21:1544-1550). The numbers are
+// those of SuperMemo's SM-2 (Wozniak 1990), the schedule most flash-card programs still
+// start from: the first review a day after learning, each later one 2.5 times as far. Ours:
+// - The first spacing is 20 hours, a day less a few hours, so that a session the next day
+//   at the same time, or a little earlier, finds it due.
+// - A fluent check makes the spacing 2.5 times the time since the category's last answer,
+//   if that is longer: a check within the session (which says little of a day later) keeps
+//   it; one at the time due multiplies it by 2.5; one long overdue and still fluent earns
+//   the more. Adapting the spacing to each category's own answers, rather than a fixed
+//   schedule, is what ARTS does within a session (Mettler, Massey & Kellman 2016, Journal of
+//   Experimental Psychology: General 145:897-917, found it better than fixed schedules).
+// - A miss (or a slow answer) un-retires the category, as any check does, and divides its
+//   spacing by 2.5, never below the first: learnt again, it comes back sooner. SM-2 starts
+//   again from a day; a slip of an attitude read well for weeks is not a new attitude.
+void Mastery::space(Category &category, bool wasRetired, bool fluent, qint64 at) const
+{
+    if (category.spacing == 0)
+        category.spacing = m_rules.firstSpacingMillis;
+    if (wasRetired && fluent) {
+        const double checkedAfter = double(std::max<qint64>(at - category.lastAt, 0));
+        const double grown = std::min(m_rules.spacingGrowth * checkedAfter,
+                                      double(m_rules.longestSpacingMillis));
+        category.spacing = std::max(category.spacing, qint64(grown));
+    } else if (wasRetired) {
+        category.spacing = std::max(m_rules.firstSpacingMillis,
+                                    qint64(double(category.spacing) / m_rules.spacingGrowth));
+    }
+    category.lastAt = at;
+}
+
+bool Mastery::dueIn(const Level &level, const Category &category, qint64 now) const
+{
+    if (category.answers == 0)
+        return false;
+    if (!retired(category))
+        return level.masteredAt.has_value(); // learnt once, missed since: to learn again
+    return now - category.lastAt >= category.spacing;
+}
+
+bool Mastery::due(int level, int kind, int attitude, qint64 now) const
+{
+    if (!isOnPath(level, kind) || attitude < 0 || attitude >= categoryCount)
+        return false;
+    const Level &at = levelAt(level, kind);
+    return dueIn(at, at.categories[size_t(attitude)], now);
+}
+
+int Mastery::dueCount(int level, int kind, qint64 now) const
+{
+    if (!isOnPath(level, kind))
+        return 0;
+    const Level &at = levelAt(level, kind);
+    return int(std::count_if(at.categories.begin(), at.categories.end(),
+                             [&](const Category &category) { return dueIn(at, category, now); }));
+}
+
+std::optional<int> Mastery::reviewLevel(int kind, qint64 now) const
+{
+    for (int level = firstLevel; level < firstLevel + levelCount; ++level)
+        if (mastered(level, kind) && dueCount(level, kind, now) > 0)
+            return level;
+    return std::nullopt;
+}
+
+int Mastery::workLevel(int kind, qint64 now) const
+{
+    if (const std::optional<int> review = reviewLevel(kind, now))
+        return *review;
+    return learningLevel(kind).value_or(firstLevel + levelCount - 1);
 }
 
 int Mastery::replay(const QList<MasteryAnswer> &answers)
@@ -198,9 +279,12 @@ int Mastery::replay(const QList<MasteryAnswer> &answers)
 //   everything retired any category past the gap may come: a fluent student's priorities
 //   differ by little more than the order they were last answered in, and taking the highest
 //   strictly would pose the nine in the same cycle session after session.
+// - Learnt categories due for review across days come first (see space() below).
 // Against simulated learners (tests/tst_mastery.cpp) this order needs about as many questions
 // as a random one to retire every category (from 2 % fewer to 1 % more), and leaves more of it
-// fluent after a pause: spacing right answers out pays later.
+// fluent after a pause: spacing right answers out pays later. Over five daily sessions the
+// ACT-R learner keeps more to a test a day and a week later than under a random order with
+// the same retirement and review, and learns more per question than with massed practice.
 double Mastery::priorityOf(const Level &level, const Category &category) const
 {
     if (retired(category))
@@ -251,7 +335,8 @@ Mastery::Candidates Mastery::candidatesIn(const Level &level, int avoid) const
     return candidates;
 }
 
-int Mastery::checkIn(const Level &level, int levelIndex, const Candidates &candidates) const
+int Mastery::checkIn(const Level &level, int levelIndex, const Candidates &candidates,
+                     qint64 now) const
 {
     if (candidates.retired.isEmpty())
         return -1;
@@ -259,6 +344,13 @@ int Mastery::checkIn(const Level &level, int levelIndex, const Candidates &candi
     // agree whatever else next() draws.
     constexpr quint64 checkSalt = 0xc4ec4ec4ec4ec4ecull;
     SplitMix64 chance = chanceFor(m_seed ^ checkSalt, levelIndex, level.answers);
+    // Those due for review come first, in an order nobody can predict.
+    QList<int> due;
+    for (int attitude : candidates.retired)
+        if (dueIn(level, level.categories[size_t(attitude)], now))
+            due.append(attitude);
+    if (!due.isEmpty())
+        return anyOf(due, chance);
     if (scaledBelow(chance, quint32(m_rules.checkOneIn)) != 0)
         return -1;
     if (candidates.learning.isEmpty())
@@ -268,22 +360,22 @@ int Mastery::checkIn(const Level &level, int levelIndex, const Candidates &candi
             chance);
 }
 
-int Mastery::check(int level, int kind, int avoid) const
+int Mastery::check(int level, int kind, int avoid, qint64 now) const
 {
     if (!isOnPath(level, kind))
         return -1;
     const Level &at = levelAt(level, kind);
-    return checkIn(at, levelIndexOf(level, kind), candidatesIn(at, avoid));
+    return checkIn(at, levelIndexOf(level, kind), candidatesIn(at, avoid), now);
 }
 
-int Mastery::next(int level, int kind, int avoid) const
+int Mastery::next(int level, int kind, int avoid, qint64 now) const
 {
     if (!isOnPath(level, kind))
         return -1;
     const Level &at = levelAt(level, kind);
     const int levelIndex = levelIndexOf(level, kind);
     const Candidates candidates = candidatesIn(at, avoid);
-    if (const int checked = checkIn(at, levelIndex, candidates); checked >= 0)
+    if (const int checked = checkIn(at, levelIndex, candidates, now); checked >= 0)
         return checked;
 
     SplitMix64 chance = chanceFor(m_seed, levelIndex, at.answers);
@@ -337,7 +429,7 @@ int Mastery::answers(int level, int kind) const
     return isOnPath(level, kind) ? levelAt(level, kind).answers : 0;
 }
 
-LevelFigures Mastery::figures(int level, int kind) const
+LevelFigures Mastery::figures(int level, int kind, std::optional<qint64> now) const
 {
     LevelFigures figures;
     if (!isOnPath(level, kind))
@@ -357,6 +449,10 @@ LevelFigures Mastery::figures(int level, int kind) const
         shown.right = category.right;
         shown.fluentRun = category.fluentRun;
         shown.targetMillis = targetIn(at, category);
+        if (shown.state == CategoryState::Mastered)
+            shown.reviewAt = category.lastAt + category.spacing;
+        shown.due = now && dueIn(at, category, *now);
+        figures.due += int(shown.due);
         if (shown.state != CategoryState::Mastered)
             figures.left.append(attitude);
     }

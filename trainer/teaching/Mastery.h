@@ -52,6 +52,13 @@ struct MasteryRules
     // is the seed's and keeps to no cycle, while a miss (2 a question waited) or a right
     // answer at the target (0.06 a question) soon comes first.
     double nearPriority = 0.25;
+    // Review across days (Mastery.cpp says where the numbers come from): a learnt category
+    // is due again once this long has passed since its last answer; a fluent check makes
+    // the spacing spacingGrowth times the time it was checked after, if that is longer, and
+    // a miss divides it by spacingGrowth, never below the first spacing nor above the last.
+    qint64 firstSpacingMillis = 20 * 3'600'000ll;
+    double spacingGrowth = 2.5;
+    qint64 longestSpacingMillis = 365 * 86'400'000ll;
 };
 
 // The fluency goals a student or an instructor may set, in milliseconds: 3 s by default.
@@ -86,6 +93,9 @@ struct CategoryFigures
     int right = 0;
     int fluentRun = 0; // right answers within the target in a row, up to retireAfter
     qint64 targetMillis = 0; // the target now
+    // A learnt one: when it is due for review, and whether it is at the time asked for.
+    std::optional<qint64> reviewAt;
+    bool due = false;
 };
 
 struct LevelFigures
@@ -99,6 +109,7 @@ struct LevelFigures
     std::optional<qint64> masteredAt;
     int answersToMastery = 0; // 0 until mastered
     QList<int> left; // the categories not mastered now, in attitude order
+    int due = 0; // the categories due for review at the time asked for (dueCount())
 
     std::optional<qint64> millisToMastery() const
     {
@@ -131,7 +142,13 @@ public:
     // category retired, among all past the gap) one by chance. The same state gives the same
     // choice: the scheduler's chance comes from a generator seeded by the seed, the level, the
     // kind and the number of answers.
-    int next(int level, int kind, int avoid = -1) const;
+    // A learnt category due for review at `now` (milliseconds since the epoch) comes first,
+    // by chance among those due; without `now`, the time of the last answer recorded.
+    int next(int level, int kind, int avoid, qint64 now) const;
+    int next(int level, int kind, int avoid = -1) const
+    {
+        return next(level, kind, avoid, m_lastAt);
+    }
     // The time a right answer of the category must keep within now to count as fluent:
     // from where the student started at the level, a step tighter with each fluent answer,
     // never looser than startTargetAtMost nor tighter than the goal.
@@ -143,7 +160,24 @@ public:
     // every category retired, any past the gap by chance), never avoid nor the one answered
     // last. next() makes the same choice from the same chance, so
     // that another order (a comparison, a test) can check retired categories alike.
-    int check(int level, int kind, int avoid = -1) const;
+    // A category due for review at `now` is always a check.
+    int check(int level, int kind, int avoid, qint64 now) const;
+    int check(int level, int kind, int avoid = -1) const
+    {
+        return check(level, kind, avoid, m_lastAt);
+    }
+
+    // Review across days. A learnt category is due once its spacing has passed since its
+    // last answer; in a learnt level, one that fell back to being learnt is due as well.
+    bool due(int level, int kind, int attitude, qint64 now) const;
+    int dueCount(int level, int kind, qint64 now) const;
+    // The first learnt level with a review due at `now`; empty when there is none.
+    std::optional<int> reviewLevel(int kind, qint64 now) const;
+    // Where the path goes on at `now`: the first learnt level with a review due, else the
+    // level being learnt, else the hardest.
+    int workLevel(int kind, qint64 now) const;
+    // The time of the last answer recorded, milliseconds since the epoch; 0 before any.
+    qint64 lastAnswerAt() const { return m_lastAt; }
 
     CategoryState state(int level, int kind, int attitude) const;
     // Level 1 is always open; each further one once the level below was mastered.
@@ -153,7 +187,8 @@ public:
     std::optional<int> learningLevel(int kind) const;
     // Answers recorded in a level and kind.
     int answers(int level, int kind) const;
-    LevelFigures figures(int level, int kind) const;
+    // With `now`, what is due for review then.
+    LevelFigures figures(int level, int kind, std::optional<qint64> now = std::nullopt) const;
 
 private:
     struct Category
@@ -166,6 +201,8 @@ private:
         int right = 0;
         int fluent = 0; // fluent right answers in all: the steps its target took
         QList<qint64> millis; // the answers that did not time out
+        qint64 lastAt = 0; // when it was last answered, milliseconds since the epoch
+        qint64 spacing = 0; // the review spacing now; 0 until it is first learnt
     };
     struct Level
     {
@@ -193,11 +230,14 @@ private:
     double priorityOf(const Level &level, const Category &category) const;
     static double waitedIn(const Level &level, int attitude);
     Candidates candidatesIn(const Level &level, int avoid) const;
-    int checkIn(const Level &level, int levelIndex, const Candidates &candidates) const;
+    int checkIn(const Level &level, int levelIndex, const Candidates &candidates, qint64 now) const;
+    bool dueIn(const Level &level, const Category &category, qint64 now) const;
+    void space(Category &category, bool wasRetired, bool fluent, qint64 at) const;
 
     MasteryRules m_rules;
     quint64 m_seed;
     std::array<Level, levelCount * kindCount> m_levels;
+    qint64 m_lastAt = 0;
 };
 
 } // namespace trainer

@@ -164,7 +164,7 @@ int Session::drawNext()
 {
     if (m_options.order == Order::Adaptive)
         return m_path->next(m_options.level, m_options.kind,
-                            m_previous == noQuestion ? -1 : m_previous);
+                            m_previous == noQuestion ? -1 : m_previous, m_wallClock());
     return attitudes::drawQuestion(m_seed, quint8(m_previous));
 }
 
@@ -267,20 +267,37 @@ Answer Session::record(std::optional<Attitude> answered, qint64 millis, std::opt
             result.targetMillis =
                     m_path->targetMillis(m_options.level, m_options.kind, result.asked);
             const bool wasLearnt = m_path->mastered(m_options.level, m_options.kind);
+            const qint64 now = m_wallClock();
+            const bool wasDue = wasLearnt && m_path->dueCount(m_options.level, m_options.kind, now);
             m_path->record({ m_options.level, m_options.kind, result.asked, result.right(),
-                             result.timedOut(), result.millis, m_wallClock() });
+                             result.timedOut(), result.millis, now });
             result.learntLevel =
                     !m_ownPath && !wasLearnt && m_path->mastered(m_options.level, m_options.kind);
-        }
-        // On the student's path the session goes on where there is something to learn.
-        if (result.learntLevel && m_options.order == Order::Adaptive
-            && Mastery::isOnPath(m_options.level + 1, m_options.kind)) {
-            ++m_options.level;
-            m_upcoming.reset();
+            const bool reviewed =
+                    wasDue && m_path->dueCount(m_options.level, m_options.kind, now) == 0;
+            if (!m_ownPath && (result.learntLevel || reviewed))
+                goOnWhereThereIsWork(now);
         }
         m_answers.append(result);
     }
     return result;
+}
+
+void Session::goOnWhereThereIsWork(qint64 now)
+{
+    // The level just learnt, or just reviewed, is done with: the session goes on at a review
+    // due elsewhere, else at the next level above not yet learnt, else where it is.
+    if (m_options.order != Order::Adaptive)
+        return;
+    const int kind = m_options.kind;
+    std::optional<int> work = m_path->reviewLevel(kind, now);
+    for (int level = m_options.level + 1; !work && Mastery::isOnPath(level, kind); ++level)
+        if (!m_path->mastered(level, kind))
+            work = level;
+    if (work && *work != m_options.level) {
+        m_options.level = *work;
+        m_upcoming.reset();
+    }
 }
 
 void Session::finish()

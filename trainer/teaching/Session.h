@@ -111,9 +111,10 @@ public:
     Session(const Options &options, Clock clock);
     // A session on the student's path: it schedules an adaptive order from the path and
     // records each of its own answers (the review left out) into it, stamped with wallClock's
-    // milliseconds since the epoch; the caller does not record them again. An answer that
-    // learns the session's level moves the session on to the next level, so that the rest of
-    // it is not spent on what is learnt. The path must outlive the session.
+    // milliseconds since the epoch; the caller does not record them again. The session
+    // poses the reviews due at wallClock's time first; once its level is learnt and nothing
+    // there is due, it moves on (Mastery::workLevel), so that the rest of it is not spent on
+    // what is learnt. The path must outlive the session.
     Session(const Options &options, Clock clock, Mastery *path, Clock wallClock);
 
     // The options; on the student's path the level is the one the session is at now.
@@ -180,6 +181,7 @@ private:
     int drawNext();
     QuestionKind kindFor(int place) const;
     std::optional<int> drawUpcoming();
+    void goOnWhereThereIsWork(qint64 now);
     Answer record(std::optional<attitudes::Attitude> answered, qint64 millis,
                   std::optional<int> chosen = std::nullopt);
     bool pastTimeLimit(qint64 millis) const;

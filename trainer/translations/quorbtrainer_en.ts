@@ -1719,6 +1719,28 @@
         <source>&lt;b&gt;One of the six instruments has failed: the others give it away.&lt;/b&gt; The pitch shows three times, on the attitude indicator, the airspeed indicator (slower than the 100 knots of level flight when the nose is up) and the vertical speed indicator: where two agree, the third has failed. The bank shows on the attitude indicator and the turn coordinator. Each attitude is learnt when you have found the failed instrument right and within its target three times in a row: the target starts from your own first times and tightens to %1, the goal set in the options. A level opens when the one before it is learnt.</source>
         <translation></translation>
     </message>
+    <message numerus="yes">
+        <source>%n attitude(s) due for review.</source>
+        <translation>
+            <numerusform>%n attitude due for review.</numerusform>
+            <numerusform>%n attitudes due for review.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>due for review</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n attitude(s) due for review.</source>
+        <translation>
+            <numerusform>Level %1: %n attitude due for review.</numerusform>
+            <numerusform>Level %1: %n attitudes due for review.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Continue: review level %1</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::QuestionPage</name>

@@ -1719,6 +1719,28 @@
         <source>&lt;b&gt;One of the six instruments has failed: the others give it away.&lt;/b&gt; The pitch shows three times, on the attitude indicator, the airspeed indicator (slower than the 100 knots of level flight when the nose is up) and the vertical speed indicator: where two agree, the third has failed. The bank shows on the attitude indicator and the turn coordinator. Each attitude is learnt when you have found the failed instrument right and within its target three times in a row: the target starts from your own first times and tightens to %1, the goal set in the options. A level opens when the one before it is learnt.</source>
         <translation>&lt;b&gt;L&apos;un des six instruments est en panne : les autres le trahissent.&lt;/b&gt; Le tangage se lit trois fois, sur l&apos;horizon artificiel, l&apos;anémomètre (plus lent que les 100 nœuds du vol en palier quand le nez est haut) et le variomètre : là où deux s&apos;accordent, le troisième est en panne. L&apos;inclinaison se lit sur l&apos;horizon artificiel et le coordinateur de virage. Une attitude est acquise quand vous avez trouvé l&apos;instrument en panne, dans son temps cible, trois fois de suite : le temps cible part de vos premiers temps et se resserre jusqu&apos;à %1, l&apos;objectif réglé dans les options. Un niveau s&apos;ouvre quand le précédent est acquis.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n attitude(s) due for review.</source>
+        <translation>
+            <numerusform>%n attitude à revoir.</numerusform>
+            <numerusform>%n attitudes à revoir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>due for review</source>
+        <translation>à revoir</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n attitude(s) due for review.</source>
+        <translation>
+            <numerusform>Niveau %1 : %n attitude à revoir.</numerusform>
+            <numerusform>Niveau %1 : %n attitudes à revoir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Continue: review level %1</source>
+        <translation>&amp;Continuer : revoir le niveau %1</translation>
+    </message>
 </context>
 <context>
     <name>trainer::QuestionPage</name>

@@ -33,6 +33,7 @@ namespace {
 constexpr QRgb unseenGround = 0xffe4e4e4;
 constexpr QRgb learningGround = 0xfffbe3a8;
 constexpr QRgb masteredGround = 0xffb9e4c0;
+constexpr QRgb dueGround = 0xffc8dcf4; // learnt, due for review
 
 QString degrees(double value)
 {
@@ -340,9 +341,10 @@ QString PathPage::studentName() const
     return student() == noNamedStudent ? QString() : m_students->currentText();
 }
 
-void PathPage::showPath(const Mastery &path, bool firstRun)
+void PathPage::showPath(const Mastery &path, bool firstRun, qint64 now)
 {
     m_path = &path;
+    m_now = now;
     m_intro->setVisible(firstRun);
     refresh();
 }
@@ -405,7 +407,7 @@ void PathPage::refresh()
     m_intro->setText(introFor(QuestionKind(kind), path.rules().targetMillis));
     for (int level = firstLevel; level < firstLevel + levelCount; ++level) {
         LevelView &view = m_levels[size_t(level - firstLevel)];
-        const LevelFigures figures = path.figures(level, kind);
+        const LevelFigures figures = path.figures(level, kind, m_now);
         view.title->setText(levelDescription(QuestionKind(kind), level));
         view.status->setText(levelStatus(level, figures));
         for (int attitude = 0; attitude < categoryCount; ++attitude)
@@ -429,6 +431,8 @@ QString PathPage::levelStatus(int level, const LevelFigures &figures) const
     else
         status = tr("Being learnt: %n of 9 attitudes learnt.", nullptr,
                     categoryCount - int(figures.left.size()));
+    if (figures.unlocked && figures.due > 0)
+        status += u' ' + tr("%n attitude(s) due for review.", nullptr, figures.due);
     return status;
 }
 
@@ -449,7 +453,7 @@ void PathPage::showCell(QLabel *cell, int attitude, const LevelFigures &figures)
         break;
     case CategoryState::Mastered:
         state = tr("learnt");
-        ground = masteredGround;
+        ground = category.due ? dueGround : masteredGround;
         break;
     }
     QStringList lines{ shortName(attitudes::attitudeAt(attitude)) };
@@ -457,6 +461,8 @@ void PathPage::showCell(QLabel *cell, int attitude, const LevelFigures &figures)
         lines << tr("%1 · %n answer(s)", nullptr, category.answers)
                          .arg(category.medianMillis ? seconds(*category.medianMillis)
                                                     : tr("no time"));
+    if (category.due)
+        lines << tr("due for review");
     // Why one being learnt is not learnt yet: the answers still missing, in time.
     QString progress;
     if (category.state == CategoryState::Learning) {
@@ -477,10 +483,21 @@ void PathPage::showCell(QLabel *cell, int attitude, const LevelFigures &figures)
     cell->setAccessibleName(lines.join(QStringLiteral(", ")) + QStringLiteral(", ") + state);
 }
 
-// The next step: the level being learnt, and what is left of it.
+// The next step: a review due first, else the level being learnt and what is left of it.
 void PathPage::showNextStep(int kind)
 {
     const Mastery &path = *m_path;
+    const int work = path.workLevel(kind, m_now);
+    if (path.mastered(work, kind)) {
+        if (const int due = path.dueCount(work, kind, m_now); due > 0) {
+            m_continueLevel = work;
+            m_nextStep->setText(
+                    tr("Level %1: %n attitude(s) due for review.", nullptr, due).arg(work));
+            // Neutral: naming the attitude would give the first answer away.
+            m_continue->setText(tr("&Continue: review level %1").arg(work));
+            return;
+        }
+    }
     const std::optional<int> learning = path.learningLevel(kind);
     if (!learning) {
         m_continueLevel = firstLevel + levelCount - 1;

@@ -30,8 +30,9 @@ class PathPage : public QWidget
 public:
     explicit PathPage(QWidget *parent = nullptr);
 
-    // Shows the path as it stands; `firstRun` adds the introduction of the two cues.
-    void showPath(const Mastery &path, bool firstRun);
+    // Shows the path as it stands at `now` (milliseconds since the epoch), what is due for
+    // review then; `firstRun` adds the introduction of the two cues.
+    void showPath(const Mastery &path, bool firstRun, qint64 now);
     int kind() const;
     void focusContinue();
     // Why the history is not kept, or empty; where it can be, a new one offered.
@@ -67,6 +68,7 @@ private:
     void showNextStep(int kind);
 
     const Mastery *m_path = nullptr;
+    qint64 m_now = 0;
     QTabBar *m_kinds = nullptr;
     QLabel *m_intro = nullptr;
     QLabel *m_nextStep = nullptr;

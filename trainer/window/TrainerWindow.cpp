@@ -357,7 +357,8 @@ void TrainerWindow::showMistakes(int shown, AnswerSet set, const StatisticsFilte
 void TrainerWindow::showPath()
 {
     const Mastery &path = m_controller->path();
-    m_pathPage->showPath(path, path.answers(firstLevel, m_pathPage->kind()) == 0);
+    m_pathPage->showPath(path, path.answers(firstLevel, m_pathPage->kind()) == 0,
+                         m_controller->now());
     m_pages->setCurrentWidget(m_pathPage);
     m_pathPage->focusContinue();
 }
