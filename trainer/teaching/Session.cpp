@@ -271,6 +271,8 @@ Answer Session::record(std::optional<Attitude> answered, qint64 millis, std::opt
                              result.timedOut(), result.millis, m_wallClock() });
             result.learntLevel =
                     !m_ownPath && !wasLearnt && m_path->mastered(m_options.level, m_options.kind);
+        } else if (m_options.goalMillis > 0) {
+            result.targetMillis = m_options.goalMillis;
         }
         // On the student's path the session goes on where there is something to learn.
         if (result.learntLevel && m_options.order == Order::Adaptive
@@ -326,6 +328,10 @@ Summary Session::summary() const
             ++summary.unanswered;
         else
             times.append(answer.millis);
+        if (answer.targetMillis > 0) {
+            ++summary.withTarget;
+            summary.withinTarget += answer.right() && answer.millis <= answer.targetMillis;
+        }
     }
     if (summary.questions > 0) {
         summary.pitchPercent = 100.0 * summary.pitchRight / summary.questions;
