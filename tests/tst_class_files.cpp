@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "ClassFiles.h"
+#include "ResultCheck.h"
 #include "ClassSamples.h"
+#include "NameLikeness.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -115,11 +117,16 @@ private slots:
     void writeRefusesBadValues();
     void studentName_data();
     void studentName();
+    void namesToTellApart_data();
+    void namesToTellApart();
     void summary_data();
     void summary();
     void turnedHeadingIsWrong();
     void suggestedFileName();
     void oddInstrumentRoundTrip();
+    void workSettingsRoundTrip_data();
+    void workSettingsRoundTrip();
+    void versionOneAssignmentReadAsSet();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -193,6 +200,71 @@ void tst_ClassFiles::oddInstrumentRoundTrip()
     QCOMPARE(first["rightChoice"].toInt(), 5);
 }
 
+void tst_ClassFiles::workSettingsRoundTrip_data()
+{
+    QTest::addColumn<Assignment>("set");
+    QTest::addColumn<int>("version");
+    const Assignment plain = samples::assignment();
+    QTest::addRow("as before: version 1") << plain << 1;
+    Assignment own = plain;
+    own.oneSetForAll = false;
+    QTest::addRow("each student their own questions") << own << 2;
+    Assignment hidden = plain;
+    hidden.scoreShown = false;
+    QTest::addRow("the score for the instructor only") << hidden << 2;
+    Assignment practice = plain;
+    practice.mode = WorkMode::Practice;
+    QTest::addRow("practice") << practice << 2;
+    Assignment goal = plain;
+    goal.goalMillis = 4500;
+    QTest::addRow("a goal of 4.5 s") << goal << 2;
+}
+
+// Each setting of how the work is taken goes and comes back, in an assignment and in a
+// result's copy of it; a file that needs none of them stays one an older trainer reads.
+void tst_ClassFiles::workSettingsRoundTrip()
+{
+    QFETCH(Assignment, set);
+    QFETCH(int, version);
+    const QByteArray json = ClassFiles::toJson(set);
+    QCOMPARE(samples::objectOf(json)["version"].toInt(), version);
+    QCOMPARE(samples::objectOf(json).contains("mode"), version == 2);
+    FileError error;
+    const auto read = ClassFiles::parseAssignment(json, "exam", &error);
+    QVERIFY2(read, qPrintable(error.message));
+    QCOMPARE(*read, set);
+    Result result = mixedResult();
+    result.assignment = set;
+    result.summary = summarize(result.answers, set);
+    const QByteArray resultJson = ClassFiles::toJson(result);
+    QCOMPARE(samples::objectOf(resultJson)["version"].toInt(), version);
+    const auto readResult = ClassFiles::parseResult(resultJson, "anna", &error);
+    QVERIFY2(readResult, qPrintable(error.message));
+    QCOMPARE(readResult->assignment, set);
+}
+
+// A file written before there were these settings, as that trainer wrote it: one set of
+// questions for all, the score shown, an exam, the goal of 3 s.
+void tst_ClassFiles::versionOneAssignmentReadAsSet()
+{
+    const QByteArray written = samples::signedAgain(samples::objectOf(R"({
+        "format": "quorb-assignment", "version": 1,
+        "id": "8f14e45f-ceea-467f-a0e6-8e0f4b3c9b21", "title": "Exam 1", "instructor": "J. Martin",
+        "kind": "outside-view", "level": 2, "length": 10, "timeLimitSeconds": 0,
+        "timeLimitScope": "question", "passPercent": 80, "seed": "42"})"));
+    FileError error;
+    const auto read = ClassFiles::parseAssignment(written, "exam", &error);
+    QVERIFY2(read, qPrintable(error.message));
+    QVERIFY(read->oneSetForAll);
+    QVERIFY(read->scoreShown);
+    QCOMPARE(read->mode, WorkMode::Exam);
+    QCOMPARE(read->goalMillis, 3000);
+    QCOMPARE(read->seed, 42u);
+    // Its questions are the ones that trainer posed to every student: from the seed alone.
+    QCOMPARE(questionSeedOf(*read, "Anna"), 42u);
+    QCOMPARE(questionSeedOf(*read, "Ben"), 42u);
+}
+
 void tst_ClassFiles::fileLooksAsDocumented()
 {
     const QJsonObject file = samples::objectOf(resultJson());
@@ -261,8 +333,8 @@ void tst_ClassFiles::hostileFile_data()
         FileProblem::WrongFormat, "is an assignment, not a result");
     row("a result read as an assignment", json, FileProblem::WrongFormat,
         "is a result, not an assignment", true);
-    row("newer version", forged({ "version" }, 2), FileProblem::NewerVersion,
-        "was written by a newer Quorb Trainer (format version 2");
+    row("newer version", forged({ "version" }, 3), FileProblem::NewerVersion,
+        "was written by a newer Quorb Trainer (format version 3");
     row("version 0", forged({ "version" }, 0), FileProblem::BadValue,
         "its version is not one of ours");
     row("version as text", forged({ "version" }, "1"), FileProblem::BadValue,
@@ -371,6 +443,17 @@ void tst_ClassFiles::hostileFile_data()
         forgedAssignment({ "parts" },
                          QJsonArray{ part("panel-to-view", 0), part("panel-to-view", 4) }),
         FileProblem::BadValue, "\u201citems\u201d of part 1 is 0, outside 1 to 500", true);
+    row("mode neither exam nor practice", forgedAssignment({ "mode" }, "homework"),
+        FileProblem::BadValue,
+        "\u201cmode\u201d is neither \u201cexam\u201d nor \u201cpractice\u201d", true);
+    row("goal per answer of 0", forgedAssignment({ "goalMillis" }, 0), FileProblem::BadValue,
+        "\u201cgoalMillis\u201d is 0, outside 1000 to 10000", true);
+    row("goal per answer of 20 s", forgedAssignment({ "goalMillis" }, 20000), FileProblem::BadValue,
+        "\u201cgoalMillis\u201d is 20000, outside 1000 to 10000", true);
+    row("one set for all as text", forgedAssignment({ "oneSetForAll" }, "yes"),
+        FileProblem::BadValue, "\u201coneSetForAll\u201d is missing or is not true or false", true);
+    row("score shown as a number", forgedAssignment({ "scoreShown" }, 1), FileProblem::BadValue,
+        "\u201cscoreShown\u201d is missing or is not true or false", true);
     row("title with a control character", forgedAssignment({ "title" }, "Exam\x7f"),
         FileProblem::BadValue, "\u201ctitle\u201d is empty, longer than 120 characters or holds",
         true);
@@ -514,6 +597,71 @@ void tst_ClassFiles::studentName()
                  "A name cannot hold invisible characters, such as a zero-width space, a "
                  "byte-order mark or a soft hyphen: they would make it another name that looks "
                  "the same.");
+}
+
+void tst_ClassFiles::namesToTellApart_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("others"); // the names in the class already
+    QTest::addColumn<QString>("verdict");
+    const QStringList anna{ "Anna Kowalska", "Ben Ek" };
+    QTest::addRow("a name of its own") << "Anna Kowalska" << QStringList{ "Ben Ek" } << "kept";
+    QTest::addRow("zero-width space") << "Anna\u200bKowalska" << anna << "refused: invisible";
+    QTest::addRow("byte-order mark")
+            << QChar(0xfeff) + QString("Anna Kowalska") << anna << "refused: invisible";
+    QTest::addRow("soft hyphen") << "Anna Kowal\u00adska" << anna << "refused: invisible";
+    QTest::addRow("Cyrillic capital A") << QChar(0x0410) + QString("nna Kowalska") << anna
+                                        << "kept, mixes scripts, looks like Anna Kowalska";
+    QTest::addRow("Cyrillic o and e inside")
+            << "Anna K\u043ewalsk\u0430" << anna << "kept, mixes scripts, looks like Anna Kowalska";
+    QTest::addRow("Greek omicron in a Latin name")
+            << "Nik\u03bfs" << QStringList{} << "kept, mixes scripts";
+    QTest::addRow("NFD Greek is the NFC name")
+            << "\u0399\u03c9\u0301\u03b1\u03bd\u03bd\u03b7\u03c2"
+            << QStringList{ "\u0399\u03ce\u03b1\u03bd\u03bd\u03b7\u03c2" } << "the same name";
+    QTest::addRow("Greek throughout")
+            << "\u0399\u03ce\u03b1\u03bd\u03bd\u03b7\u03c2" << anna << "kept";
+    QTest::addRow("Greek capitals that read as Latin")
+            << "\u0391\u039d\u039d\u0391" << QStringList{ "ANNA" } << "kept, looks like ANNA";
+    QTest::addRow("Cyrillic throughout that reads as Latin")
+            << "\u0410\u0441\u0435" << QStringList{ "Ace" } << "kept, looks like Ace";
+    QTest::addRow("Cyrillic throughout, unlike any")
+            << "\u0410\u043d\u043d\u0430" << anna << "kept";
+    QTest::addRow("case and spaces")
+            << "anna  kowalska" << anna << "kept, looks like Anna Kowalska";
+    QTest::addRow("digits read as letters")
+            << "Pilot lO" << QStringList{ "Pilot 10" } << "kept, looks like Pilot 10";
+    QTest::addRow("an accent tells apart") << "Zo\u00eb" << QStringList{ "Zoe" } << "kept";
+    QTest::addRow("Japanese: kanji and kana") << "\u5c71\u7530\u306f\u306a\u3053" << anna << "kept";
+    QTest::addRow("Latin beside Han") << "Li \u674e" << anna << "kept";
+    QTest::addRow("Cyrillic beside Greek") << "\u0410\u03b1" << anna << "kept, mixes scripts";
+}
+
+// What becomes of a name typed or read from a file: refused in words, one with another, or
+// kept and flagged for the instructor when it mixes scripts or reads like another.
+void tst_ClassFiles::namesToTellApart()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, others);
+    QFETCH(QString, verdict);
+    const NameCheck check = checkStudentName(typed);
+    QString found;
+    if (!check.ok()) {
+        found = check.problem == NameProblem::Invisible ? "refused: invisible" : "refused";
+        QVERIFY(!check.message().isEmpty());
+    } else if (others.contains(check.name)) {
+        found = "the same name";
+    } else {
+        found = "kept";
+        for (const NameFlag &flag : NameLikeness::flagsOf(others + QStringList{ check.name })) {
+            QVERIFY2(!flag.message().isEmpty(), qPrintable(flag.name));
+            if (flag.name != check.name)
+                continue;
+            found += flag.kind == NameFlag::Kind::MixedScripts ? ", mixes scripts"
+                                                               : ", looks like " + flag.other;
+        }
+    }
+    QCOMPARE(found, verdict);
 }
 
 void tst_ClassFiles::summary_data()

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
@@ -223,6 +225,9 @@ private slots:
     void screenReaderWords();
     void readableAt800x600WithAWholeClass();
     void accessKeysUniquePerPage();
+    void workTakenAsSet_data();
+    void workTakenAsSet();
+    void lookAlikeNamesFlaggedAndMerged();
 
 private:
     template <typename T>
@@ -360,6 +365,9 @@ void tst_ClassPages::assignmentAsSet_data()
         assignment.timeLimitSeconds = seconds;
         assignment.timeLimitScope = scope;
         assignment.passPercent = pass;
+        // The page's defaults: each student their own questions, the score for the instructor.
+        assignment.oneSetForAll = false;
+        assignment.scoreShown = false;
         return assignment;
     };
     QTest::addRow("outside view, no limit") << "Exam 1"
@@ -1219,6 +1227,118 @@ void tst_ClassPages::readableAt800x600WithAWholeClass()
     m_class->resize(1000, 1000);
     child<QToolButton>(m_class.get(), "classHideOutcomes")->click();
     saveShot(m_class.get(), "trainer-class");
+}
+
+void tst_ClassPages::workTakenAsSet_data()
+{
+    QTest::addColumn<int>("mode"); // the place in the list: exam, practice
+    QTest::addColumn<double>("goalSeconds");
+    QTest::addColumn<bool>("oneSet");
+    QTest::addColumn<bool>("scoreShown");
+    QTest::addColumn<QString>("said");
+    QTest::addRow("the defaults") << 0 << 3.0 << false << false
+                                  << "Each student gets questions of their own";
+    QTest::addRow("practice, 1.5 s")
+            << 1 << 1.5 << false << false << "told whether it was right and within 1.5 s";
+    QTest::addRow("an exam compared, the score shown")
+            << 0 << 10.0 << true << true << "the same questions in the same order";
+    QTest::addRow("practice, one set, 1 s")
+            << 1 << 1.0 << true << false << "neither the score nor the mistakes";
+}
+
+// How the work is taken, set in the form: what the page says of it and what the file holds.
+void tst_ClassPages::workTakenAsSet()
+{
+    QFETCH(int, mode);
+    QFETCH(double, goalSeconds);
+    QFETCH(bool, oneSet);
+    QFETCH(bool, scoreShown);
+    QFETCH(QString, said);
+    showInstructorPage();
+    QWidget *page = m_instructor.get();
+    QVERIFY(!child<QCheckBox>(page, "instructorOneSet")->isChecked());
+    QVERIFY(!child<QCheckBox>(page, "instructorScoreShown")->isChecked());
+    QCOMPARE(child<QDoubleSpinBox>(page, "instructorGoal")->value(), 3.0);
+    type(child<QLineEdit>(page, "instructorTitle"), "Week 4");
+    child<QLineEdit>(page, "instructorName")->clear();
+    type(child<QLineEdit>(page, "instructorName"), "J. Martin");
+    child<QComboBox>(page, "instructorMode")->setCurrentIndex(mode);
+    child<QDoubleSpinBox>(page, "instructorGoal")->setValue(goalSeconds);
+    if (oneSet)
+        QTest::mouseClick(child<QCheckBox>(page, "instructorOneSet"), Qt::LeftButton, {},
+                          QPoint(8, 8));
+    if (scoreShown)
+        QTest::mouseClick(child<QCheckBox>(page, "instructorScoreShown"), Qt::LeftButton, {},
+                          QPoint(8, 8));
+    QCOMPARE(child<QCheckBox>(page, "instructorOneSet")->isChecked(), oneSet);
+    const QString summary = child<QLabel>(page, "instructorSummary")->text();
+    QVERIFY2(summary.contains(said), qPrintable(summary));
+    QVERIFY2(summary.contains(scoreShown ? "sees the score" : "neither the score"),
+             qPrintable(summary));
+    const QString path = saveAssignment();
+    QVERIFY(!path.isEmpty());
+    FileError error;
+    const std::optional<Assignment> read = ClassFiles::readAssignment(path, &error);
+    QVERIFY2(read, qPrintable(error.message));
+    QCOMPARE(read->mode, mode == 1 ? WorkMode::Practice : WorkMode::Exam);
+    QCOMPARE(read->goalMillis, qRound64(goalSeconds * 1000));
+    QCOMPARE(read->oneSetForAll, oneSet);
+    QCOMPARE(read->scoreShown, scoreShown);
+}
+
+// Two names of one look, one with a Cyrillic letter, flagged on the page; merged there, the
+// class counts one student, and the class history keeps the merge.
+void tst_ClassPages::lookAlikeNamesFlaggedAndMerged()
+{
+    const QString cyrillic = QString(QChar(0x0410)) + "nna"; // a Cyrillic capital A
+    Result other = anna;
+    other.id = "1679091c-5a88-4faf-afb5-e6087eb1b2dc";
+    other.student = cyrillic;
+    showClassPage();
+    QWidget *page = m_class.get();
+    QVERIFY(m_class->importFiles({ writeResult(anna, "anna.quorb-result"),
+                                   writeResult(other, "anna2.quorb-result"),
+                                   writeResult(ben, "ben.quorb-result") }));
+    QCOMPARE(child<QLabel>(page, "classSummary")->text(), "3 students · 3 results · 12 answers");
+    QVERIFY(child<QGroupBox>(page, "classNames")->isVisible());
+    auto *flags = child<QListWidget>(page, "classNameFlags");
+    QStringList lines;
+    for (int i = 0; i < flags->count(); ++i)
+        lines << flags->item(i)->text();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.join('\n').contains("“" + cyrillic
+                                       + "” mixes the letters of more than one "
+                                         "script"),
+             qPrintable(lines.join('\n')));
+    QVERIFY2(lines.join('\n').contains("“" + cyrillic + "” looks like “Anna”"),
+             qPrintable(lines.join('\n')));
+    // The flagged pair is offered first, the one to keep as the name counted.
+    auto *name = child<QComboBox>(page, "classMergeName");
+    auto *into = child<QComboBox>(page, "classMergeInto");
+    name->setCurrentText(cyrillic);
+    QCOMPARE(into->currentText(), "Anna");
+    // Asked first; a No merges nothing.
+    const QString question = answerMessageBox(QMessageBox::No, [&] {
+        QTest::mouseClick(child<QPushButton>(page, "classMerge"), Qt::LeftButton);
+    });
+    QVERIFY2(question.contains("Count every result of “" + cyrillic + "” under “Anna”"),
+             qPrintable(question));
+    QCOMPARE(ClassStore(m_storePath).merges().size(), 0);
+    answerMessageBox(QMessageBox::Yes, [&] {
+        QTest::mouseClick(child<QPushButton>(page, "classMerge"), Qt::LeftButton);
+    });
+    QTRY_COMPARE(child<QLabel>(page, "classSummary")->text(),
+                 "2 students · 3 results · 12 answers");
+    QCOMPARE(rowNames(child<QTableWidget>(page, "classGrid")), (QStringList{ "Anna", "Ben" }));
+    QVERIFY2(child<QLabel>(page, "classMergeStatus")->text().contains("now counts under “Anna”"),
+             qPrintable(child<QLabel>(page, "classMergeStatus")->text()));
+    QCOMPARE(flags->count(), 1); // no flag left, the merge in sight
+    QVERIFY2(flags->item(0)->text().contains("“" + cyrillic + "” counts under “Anna” since"),
+             qPrintable(flags->item(0)->text()));
+    const QList<NameMerge> merges = ClassStore(m_storePath).merges();
+    QCOMPARE(merges.size(), 1);
+    QCOMPARE(merges[0].name, cyrillic);
+    QCOMPARE(merges[0].into, "Anna");
 }
 
 void tst_ClassPages::accessKeysUniquePerPage()

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,9 +75,14 @@ private slots:
     void realResultCounted();
     void forgeryKeptApart_data();
     void forgeryKeptApart();
+    void ownQuestionsPerStudent_data();
+    void ownQuestionsPerStudent();
     void setElsewhereCountedOnceItsAssignmentComes();
     void assignmentFileImported();
     void versionOneBroughtUpToDate();
+    void versionTwoBroughtUpToDate();
+    void namesMergedAndKept();
+    void versionThreeBroughtUpToDate();
     void newerHistoryRefused();
 
 private:
@@ -104,8 +110,8 @@ Result tst_ClassTrust::taken(const Assignment &set, const QString &student, int 
             [] {
                 return std::pair{ QSize(160, 120), QSize(80, 60) };
             });
-    controller.beginAssignment(set, false);
-    controller.next(); // an exam goes on to the next question by itself
+    controller.beginAssignment(set, student, false);
+    controller.next(); // an exam goes on to the next question by itself, practice when told
     for (int i = 0; i < set.length; ++i) {
         const Question question = controller.session()->question();
         m_now += 1200 + 100 * i;
@@ -121,8 +127,10 @@ Result tst_ClassTrust::taken(const Assignment &set, const QString &student, int 
             const int asked = attitudes::indexOf(question.attitude);
             controller.answer(attitudes::attitudeAt(rightOne ? asked : (asked + 1) % 9));
         }
+        if (controller.session()->givesFeedback())
+            controller.next(); // practice waits for the student after its feedback
     }
-    return controller.takeResult(student);
+    return controller.takeResult();
 }
 
 QString tst_ClassTrust::fileOf(const Result &result, const QString &name)
@@ -148,6 +156,14 @@ void tst_ClassTrust::realResultCounted_data()
     inParts.timeLimitScope = TimeLimitScope::WholeExam;
     inParts.timeLimitSeconds = format.totalSeconds;
     QTest::addRow("an exam in two parts") << inParts;
+    Assignment own = tenQuestions(QuestionKind::ViewToInstrument);
+    own.oneSetForAll = false;
+    QTest::addRow("each student their own questions") << own;
+    Assignment practice = tenQuestions(QuestionKind::OutsideView);
+    practice.mode = WorkMode::Practice;
+    practice.goalMillis = 5000;
+    practice.scoreShown = false;
+    QTest::addRow("practice, a goal of 5 s, the score hidden") << practice;
 }
 
 // A real result, a tenth of it right, counted as the fail it is.
@@ -237,6 +253,22 @@ void tst_ClassTrust::forgeryKeptApart_data()
     row(
             "an answer after its time limit", [](Result &r) { r.answers[9].millis = 10'001; },
             "after its time limit");
+    // The student's own questions come from the name in the result.
+    row(
+            "the name changed after the fact", [](Result &r) { r.student = "Benjamin"; },
+            "the answers do not match the questions of the assignment");
+    row(
+            "one set for all, where each student had their own",
+            [](Result &r) { r.assignment.oneSetForAll = true; }, "another choice of questions");
+    row(
+            "taken as practice", [](Result &r) { r.assignment.mode = WorkMode::Practice; },
+            "taken as practice or exam");
+    row(
+            "the score hidden", [](Result &r) { r.assignment.scoreShown = false; },
+            "shows its score where the assignment does not");
+    row(
+            "a goal of 10 s", [](Result &r) { r.assignment.goalMillis = 10'000; },
+            "another goal per answer");
     row(
             "a copy under a fresh id", [](Result &r) { r.id = newFileId(); },
             "a copy of a result imported on");
@@ -254,7 +286,8 @@ void tst_ClassTrust::forgeryKeptApart()
     QFETCH(Forgery, forge);
     QFETCH(QString, reason);
 
-    const Assignment set = tenQuestions();
+    Assignment set = tenQuestions();
+    set.oneSetForAll = false; // each student their own questions, as work is set by default
     ClassStore store(m_path);
     QCOMPARE(store.recordAssignment(set, true, QDateTime::currentDateTimeUtc().addSecs(-60), "here")
                      .status,
@@ -289,6 +322,53 @@ void tst_ClassTrust::forgeryKeptApart()
     ClassStore reopened(m_path);
     QCOMPARE(figuresText(reopened), before);
     QCOMPARE(reopened.apart().size(), 1);
+}
+
+void tst_ClassTrust::ownQuestionsPerStudent_data()
+{
+    QTest::addColumn<bool>("oneSetForAll");
+    QTest::addRow("each student their own") << false;
+    QTest::addRow("one set for every student") << true;
+}
+
+// Two students take the same work: their own questions where it sets them, of the same kind
+// and level, or the very same ones; each result checks against the assignment.
+void tst_ClassTrust::ownQuestionsPerStudent()
+{
+    QFETCH(bool, oneSetForAll);
+    Assignment set = tenQuestions(QuestionKind::InstrumentsToView);
+    set.oneSetForAll = oneSetForAll;
+    ClassStore store(m_path);
+    QCOMPARE(store.recordAssignment(set, true, QDateTime::currentDateTimeUtc().addSecs(-60), "here")
+                     .status,
+             Status::Imported);
+    // The second name is the first in its decomposed spelling and a third another name.
+    const QStringList names{ "Zoë Lind", "Zoe\u0308 Lind", "Ben Okafor" };
+    QList<QList<quint64>> seeds;
+    QList<QList<int>> asked;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const Result result = taken(set, names[i], 5);
+        QList<quint64> resultSeeds;
+        QList<int> resultAsked;
+        for (const ResultAnswer &answer : result.answers) {
+            QCOMPARE(answer.kind, set.kind);
+            QCOMPARE(answer.level, set.level);
+            resultSeeds << answer.sceneSeed;
+            resultAsked << answer.asked;
+        }
+        seeds << resultSeeds;
+        asked << resultAsked;
+        if (i == 1)
+            continue; // the first student again, in another spelling
+        const ImportOutcome outcome =
+                store.importFile(fileOf(result, QString("student%1.quorb-result").arg(i)));
+        QVERIFY2(outcome.status == Status::Imported, qPrintable(outcome.reason + outcome.message));
+    }
+    QCOMPARE(seeds[1], seeds[0]); // one name in two spellings: one set of questions
+    QCOMPARE(seeds[2] == seeds[0], oneSetForAll);
+    QCOMPARE(asked[2] == asked[0], oneSetForAll);
+    QCOMPARE(store.resultCount(), 2);
+    QVERIFY(store.apart().isEmpty());
 }
 
 void tst_ClassTrust::setElsewhereCountedOnceItsAssignmentComes()
@@ -369,6 +449,128 @@ void tst_ClassTrust::versionOneBroughtUpToDate()
     QCOMPARE(store.recordAssignment(tenQuestions(), true, QDateTime::currentDateTimeUtc(), "here")
                      .status,
              Status::Imported);
+}
+
+// A class history of the second version, with an assignment in it: the assignment is read as
+// it was set (one set for all, the score shown, an exam, 3 s), and its results still check.
+void tst_ClassTrust::versionTwoBroughtUpToDate()
+{
+    const Assignment set = tenQuestions();
+    {
+        SqliteFile second(m_path,
+                          { SqliteKind::ClassHistory, ClassStore::schema().steps.mid(0, 2), 0 });
+        QVERIFY2(second.writable(), qPrintable(second.error()));
+        QCOMPARE(second.version(), 2);
+        QSqlQuery insert(second.database());
+        QVERIFY2(insert.exec(QString("INSERT INTO assignments VALUES (1, '%1', '%2', '%3',"
+                                     " 'outside-view', 2, 10, 10, 0, 80, '%4',"
+                                     " '2026-03-14T10:00:00.000Z', 1, '2026-03-14T10:00:00.000Z',"
+                                     " 'here', '')")
+                                     .arg(set.id, set.title, set.instructor)
+                                     .arg(set.seed)),
+                 qPrintable(insert.lastError().text()));
+    }
+    ClassStore store(m_path);
+    QVERIFY2(store.file().writable(), qPrintable(store.file().error()));
+    QCOMPARE(store.file().version(), ClassStore::schemaVersion);
+    const std::optional<RecordedAssignment> kept = store.assignmentOf(set.id);
+    QVERIFY(kept);
+    QCOMPARE(kept->assignment, set);
+    QVERIFY(kept->assignment.oneSetForAll);
+    QVERIFY(kept->assignment.scoreShown);
+    QCOMPARE(kept->assignment.mode, WorkMode::Exam);
+    QCOMPARE(kept->assignment.goalMillis, 3000);
+    const ImportOutcome outcome = store.importResult(taken(set, "Dana", 8), "dana.quorb-result");
+    QVERIFY2(outcome.status == Status::Imported, qPrintable(outcome.reason + outcome.message));
+}
+
+// One student who came in under two names, one with a Cyrillic letter: merged, the results of
+// both count under one, the merge read back from the class history, a later result under the
+// other name filed with them; each result still checked under the name it carries.
+void tst_ClassTrust::namesMergedAndKept()
+{
+    Assignment set = tenQuestions();
+    set.oneSetForAll = false;
+    const QString cyrillic = QString(QChar(0x0410)) + "nna Kowalska";
+    const QDateTime mergedAt(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
+    {
+        ClassStore store(m_path);
+        QCOMPARE(store.recordAssignment(set, true, QDateTime::currentDateTimeUtc().addSecs(-60),
+                                        "here")
+                         .status,
+                 Status::Imported);
+        QCOMPARE(store.importResult(taken(set, "Anna Kowalska", 9), "a1").status, Status::Imported);
+        QCOMPARE(store.importResult(taken(set, cyrillic, 3), "a2").status, Status::Imported);
+        QCOMPARE(store.students().size(), 2);
+        QString why;
+        QVERIFY(!store.mergeStudents("Anna Kowalska", "Anna Kowalska", &why));
+        QVERIFY2(why.contains("Two different names"), qPrintable(why));
+        QVERIFY2(store.mergeStudents(cyrillic, "Anna Kowalska", &why, mergedAt), qPrintable(why));
+        // Merged back the other way, the two would count under neither.
+        QVERIFY(!store.mergeStudents("Anna Kowalska", cyrillic, &why));
+        QVERIFY2(why.contains("is merged into"), qPrintable(why));
+    }
+    ClassStore store(m_path);
+    const QList<NameMerge> merges = store.merges();
+    QCOMPARE(merges, (QList<NameMerge>{ { cyrillic, "Anna Kowalska", mergedAt } }));
+    QCOMPARE(store.students().size(), 1);
+    QCOMPARE(store.students().at(0).student, "Anna Kowalska");
+    QCOMPARE(store.students().at(0).all.answers, 20);
+    QCOMPARE(store.passes().at(0).attempts, 2);
+    QVERIFY(store.passes().at(0).passed);
+    // Later, under the other name: checked as written, counted under the one kept.
+    const ImportOutcome later = store.importResult(taken(set, cyrillic, 5), "a3");
+    QVERIFY2(later.status == Status::Imported, qPrintable(later.reason + later.message));
+    QCOMPARE(store.students().size(), 1);
+    QCOMPARE(store.passes().at(0).attempts, 3);
+    QSqlQuery written(store.file().database());
+    QVERIFY(written.exec("SELECT written_student, student FROM results ORDER BY id"));
+    QStringList names;
+    while (written.next())
+        names << written.value(0).toString() + " > " + written.value(1).toString();
+    QCOMPARE(names,
+             (QStringList{ "Anna Kowalska > Anna Kowalska", cyrillic + " > Anna Kowalska",
+                           cyrillic + " > Anna Kowalska" }));
+    // A third name merged into the first goes where the first went.
+    QString why;
+    QCOMPARE(store.importResult(taken(set, "A. Kowalska", 2), "a4").status, Status::Imported);
+    QVERIFY(store.mergeStudents("Anna Kowalska", "A. Kowalska", &why, mergedAt.addDays(1)));
+    QCOMPARE(store.students().size(), 1);
+    QCOMPARE(store.students().at(0).student, "A. Kowalska");
+    QCOMPARE(store.merges().at(0).into, "A. Kowalska");
+}
+
+// A class history of the third version, with a result in it: the result keeps the name it was
+// written with, and no name is merged.
+void tst_ClassTrust::versionThreeBroughtUpToDate()
+{
+    {
+        SqliteFile third(m_path,
+                         { SqliteKind::ClassHistory, ClassStore::schema().steps.mid(0, 3), 0 });
+        QVERIFY2(third.writable(), qPrintable(third.error()));
+        QCOMPARE(third.version(), 3);
+        QSqlQuery insert(third.database());
+        QVERIFY2(insert.exec("INSERT INTO results (id, result, checksum, student, assignment,"
+                             " title, instructor, kind, level, length, time_limit, time_scope,"
+                             " pass_percent, seed, finished, questions, pitch_right, bank_right,"
+                             " all_right, unanswered, median_millis, passed, imported, source)"
+                             " VALUES (1, 'r1', 'x', 'Dana', 'a1', 'Exam 1', 'J. Martin', 0, 1, 2,"
+                             " 0, 0, 50, '7', '2026-03-14T10:00:00.000Z', 2, 2, 1, 1, 0, 1500, 1,"
+                             " '2026-03-15T10:00:00.000Z', 'dana.quorb-result')"),
+                 qPrintable(insert.lastError().text()));
+    }
+    ClassStore store(m_path);
+    QVERIFY2(store.file().writable(), qPrintable(store.file().error()));
+    QCOMPARE(store.file().version(), ClassStore::schemaVersion);
+    QCOMPARE(store.resultCount(), 1);
+    QVERIFY(store.merges().isEmpty());
+    QSqlQuery written(store.file().database());
+    QVERIFY(written.exec("SELECT written_student FROM results"));
+    QVERIFY(written.next());
+    QCOMPARE(written.value(0).toString(), "Dana");
+    QString why;
+    QVERIFY2(store.mergeStudents("Dana", "Dana Ek", &why), qPrintable(why));
+    QCOMPARE(store.passes().at(0).student, "Dana Ek");
 }
 
 void tst_ClassTrust::newerHistoryRefused()

@@ -285,7 +285,7 @@ void tst_TrainerController::assignmentInPartsPosesThem()
     assignment.timeLimitScope = TimeLimitScope::WholeExam;
     assignment.timeLimitSeconds = 1080;
     assignment.seed = 99;
-    controller->beginAssignment(assignment, false);
+    controller->beginAssignment(assignment, "Anna", false);
     QCOMPARE(controller->session()->options().parts, assignment.parts);
     QCOMPARE(controller->session()->options().secondsInAll, 1080);
     controller->next();

@@ -8,6 +8,7 @@
 #include "ClassFiles.h"
 #include "ClassStore.h"
 #include "InstructorPage.h"
+#include "ResultCheck.h"
 #include "Cues.h"
 #include "InstrumentView.h"
 #include "PanelView.h"
@@ -203,6 +204,8 @@ private slots:
     void assignmentTakenAndResultHandedBack();
     void workSetHereKeptInTheClassHistory();
     void resultKeptUntilWritten();
+    void setWorkTakenAsSet_data();
+    void setWorkTakenAsSet();
     void assignmentThatCannotBeUsed_data();
     void assignmentThatCannotBeUsed();
     void mistakesOfACellShownAgain();
@@ -2514,6 +2517,130 @@ void tst_TrainerWindow::resultKeptUntilWritten()
     // Handed in, it is kept no longer.
     QCOMPARE(kept.entryList({ "*.quorb-result" }, QDir::Files).size(), 0);
     QVERIFY(!handIn->isVisible());
+}
+
+void tst_TrainerWindow::setWorkTakenAsSet_data()
+{
+    QTest::addColumn<WorkMode>("mode");
+    QTest::addColumn<bool>("scoreShown");
+    QTest::addColumn<qint64>("goalMillis");
+    QTest::addRow("an exam, the score for the instructor") << WorkMode::Exam << false << 3000LL;
+    QTest::addRow("an exam, the score shown, a goal of 1 s") << WorkMode::Exam << true << 1000LL;
+    QTest::addRow("practice, the score shown, a goal of 2 s")
+            << WorkMode::Practice << true << 2000LL;
+    QTest::addRow("practice, the score for the instructor")
+            << WorkMode::Practice << false << 3000LL;
+}
+
+// Set work taken in the window as its instructor set it: feedback after each answer in
+// practice, none in an exam, measured against the work's goal; the summary shows the score
+// and the mistakes only where the instructor allows it, also after the review.
+void tst_TrainerWindow::setWorkTakenAsSet()
+{
+    QFETCH(WorkMode, mode);
+    QFETCH(bool, scoreShown);
+    QFETCH(qint64, goalMillis);
+    Assignment assignment;
+    assignment.id = newFileId();
+    assignment.title = "Week 3";
+    assignment.instructor = "Ms Berg";
+    assignment.kind = QuestionKind::OutsideView;
+    assignment.length = 3;
+    assignment.seed = 4242;
+    assignment.mode = mode;
+    assignment.scoreShown = scoreShown;
+    assignment.goalMillis = goalMillis;
+    assignment.oneSetForAll = false;
+    const QString path = m_dir->filePath("week 3.quorb-assignment");
+    QString error;
+    QVERIFY2(ClassFiles::write(path, assignment, &error), qPrintable(error));
+    addStudent("Cleo Aalto");
+    {
+        BoxAnswerer boxes(QMessageBox::Yes);
+        m_window->openFile(path);
+    }
+    activate();
+    QVERIFY(m_window->session());
+    const bool practice = mode == WorkMode::Practice;
+    QCOMPARE(m_window->session()->givesFeedback(), practice);
+    onNextDialog<QFileDialog>(this, [this](QFileDialog *dialog) {
+        dialog->setDirectory(m_dir->path());
+        dialog->selectFile(m_dir->path());
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    BoxAnswerer boxes(QMessageBox::Ok);
+    // The first answer wrong on pitch, the others right; each in 1.5 s.
+    QStringList asked;
+    for (int i = 0; i < 3; ++i) {
+        const attitudes::Attitude attitude = m_window->shown().question.attitude;
+        asked << capitalised(attitudes::describe(attitude));
+        m_now += 500;
+        answerByKeys(i == 0 ? (int(attitude.pitch) + 1) % 3 : int(attitude.pitch),
+                     int(attitude.bank));
+        if (practice) {
+            QVERIFY2(text("answerTime")
+                             .startsWith(goalMillis >= 1500
+                                                 ? "Answered in 1.5 s, within"
+                                                 : "Answered in 1.5 s; fluent is within"),
+                     qPrintable(text("answerTime")));
+            QVERIFY2(text("answerTime").contains(seconds(goalMillis)),
+                     qPrintable(text("answerTime")));
+            QTest::keyClick(m_window.get(), Qt::Key_Return);
+        }
+    }
+    QTRY_VERIFY(child<QWidget>("summaryText")->isVisible());
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].startsWith("Your result is written to"), qPrintable(boxes.texts[0]));
+    const QString summary = text("summaryText");
+    auto *table = child<QTableWidget>("summaryTable");
+    auto *review = child<QPushButton>("review");
+    QVERIFY2(!summary.contains("eed"), qPrintable(summary));
+    if (scoreShown) {
+        QCOMPARE(text("summaryHeadline"), "2 of 3 right on both axes");
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->rowCount(), 3);
+        QVERIFY2(summary.contains(QString("Right within the goal of %1: %2 of 3.")
+                                          .arg(seconds(goalMillis))
+                                          .arg(goalMillis >= 1500 ? 2 : 0)),
+                 qPrintable(summary));
+        QVERIFY(review->isEnabled());
+        // After the review the summary is still the set work's: no seed to pose it again.
+        activate(); // the window manager's part, once the box has gone
+        QTRY_VERIFY(review->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // review my mistakes
+        QTRY_VERIFY(text("progress").startsWith("Review"));
+        answerRightByKeys();
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_VERIFY(child<QWidget>("summaryText")->isVisible());
+        QVERIFY2(text("summaryText").contains("Review done"), qPrintable(text("summaryText")));
+        QVERIFY2(!text("summaryText").contains("eed"), qPrintable(text("summaryText")));
+        QCOMPARE(boxes.texts.size(), 1); // and no second result
+    } else {
+        // Neither the score nor the attitudes asked: nothing to pass on to the next student.
+        QCOMPARE(text("summaryHeadline"), "Your answers are in");
+        QCOMPARE(summary,
+                 "Your result goes to Ms Berg, who sees your score and your mistakes: this work "
+                 "does not show them here.");
+        QVERIFY(!table->isVisible());
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(!review->isEnabled());
+        for (const QLabel *label :
+             child<QWidget>("summaryText")->parentWidget()->findChildren<QLabel *>())
+            for (const QString &attitude : asked)
+                QVERIFY2(!label->text().contains(attitude), qPrintable(label->text()));
+    }
+    const QStringList written = QDir(m_dir->path()).entryList({ "*.quorb-result" }, QDir::Files);
+    QCOMPARE(written.size(), 1);
+    FileError fileError;
+    const std::optional<Result> result =
+            ClassFiles::readResult(m_dir->filePath(written[0]), &fileError);
+    QVERIFY2(result, qPrintable(fileError.message));
+    QCOMPARE(result->assignment, assignment);
+    QCOMPARE(result->summary.allRight, 2);
+    // The questions were the student's own, as the class page poses them again.
+    const QList<Question> questions = questionsOf(assignment, "Cleo Aalto", 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(result->answers[i].sceneSeed, questions[i].seed);
 }
 
 void tst_TrainerWindow::assignmentThatCannotBeUsed_data()

@@ -25,7 +25,11 @@ namespace trainer {
 
 namespace {
 
-constexpr int formatVersion = 1;
+// Version 2 adds the settings an older trainer would pass over (each student's own questions,
+// the score kept for the instructor, practice, the goal per answer): a file that uses one is
+// version 2, so that an older trainer refuses it in words; any other file stays version 1.
+constexpr int formatVersion = 2;
+constexpr int firstFormatVersion = 1;
 constexpr char assignmentFormat[] = "quorb-assignment";
 constexpr char resultFormat[] = "quorb-result";
 constexpr char checksumKey[] = "checksum";
@@ -37,6 +41,8 @@ constexpr int fileNamePartBytes = 80;
 // clang-format on
 constexpr char perQuestion[] = "question";
 constexpr char perExam[] = "exam";
+constexpr char asExam[] = "exam";
+constexpr char asPractice[] = "practice";
 
 enum class FileKind { Assignment, Result };
 
@@ -120,7 +126,21 @@ QJsonObject objectOf(const Assignment &assignment)
             parts.append(QJsonObject{ { "kind", codeOf(part.kind) }, { "items", part.items } });
         object.insert("parts", parts);
     }
+    // The settings of version 2, only where one differs from what version 1 meant.
+    if (!(assignment.mode == Assignment{}.mode && assignment.oneSetForAll && assignment.scoreShown
+          && assignment.goalMillis == Assignment{}.goalMillis)) {
+        object.insert("mode", assignment.mode == WorkMode::Practice ? asPractice : asExam);
+        object.insert("oneSetForAll", assignment.oneSetForAll);
+        object.insert("scoreShown", assignment.scoreShown);
+        object.insert("goalMillis", assignment.goalMillis);
+    }
     return object;
+}
+
+// The version a file needs: 2 where its assignment holds a setting of version 2.
+int versionOf(const QJsonObject &assignment)
+{
+    return assignment.contains(QLatin1StringView("mode")) ? formatVersion : firstFormatVersion;
 }
 
 QJsonObject objectOf(const ResultAnswer &answer)
@@ -172,10 +192,10 @@ QJsonObject objectOf(const Result &result)
     };
 }
 
-QJsonObject signedObject(QJsonObject object, const char *format)
+QJsonObject signedObject(QJsonObject object, const char *format, int version)
 {
     object.insert("format", QLatin1StringView(format));
-    object.insert("version", formatVersion);
+    object.insert("version", version);
     object.insert(QLatin1StringView(checksumKey), checksumOfObject(object));
     return object;
 }
@@ -401,6 +421,27 @@ public:
 
     bool has(const char *key) const { return m_object.contains(QLatin1StringView(key)); }
 
+    // A value of version 2: the default where the file has none.
+    bool booleanOr(const char *key, bool absent) { return has(key) ? boolean(key) : absent; }
+    qint64 integerOr(const char *key, qint64 least, qint64 most, qint64 absent)
+    {
+        return has(key) ? integer(key, least, most) : absent;
+    }
+    WorkMode modeOr(const char *key, WorkMode absent)
+    {
+        if (!has(key))
+            return absent;
+        const QString name = text(key);
+        if (name == QLatin1StringView(asPractice))
+            return WorkMode::Practice;
+        if (!failed() && name != QLatin1StringView(asExam))
+            fail(FileProblem::BadValue,
+                 ClassFiles::tr("%1 is neither \u201c%2\u201d nor \u201c%3\u201d")
+                         .arg(label(key), QLatin1StringView(asExam),
+                              QLatin1StringView(asPractice)));
+        return WorkMode::Exam;
+    }
+
 private:
     QJsonObject m_object;
     QString m_where;
@@ -457,6 +498,13 @@ std::optional<Assignment> assignmentFrom(const QJsonObject &object, const QStrin
     assignment.seed = fields.seed("seed");
     if (!fields.failed() && fields.has("parts"))
         assignment.parts = partsFrom(fields, assignment.length, fault);
+    // A file of version 1 has none of these: it was set as their defaults say.
+    const Assignment before;
+    assignment.mode = fields.modeOr("mode", before.mode);
+    assignment.oneSetForAll = fields.booleanOr("oneSetForAll", before.oneSetForAll);
+    assignment.scoreShown = fields.booleanOr("scoreShown", before.scoreShown);
+    assignment.goalMillis = fields.integerOr("goalMillis", fluencyGoalAtLeast, fluencyGoalAtMost,
+                                             before.goalMillis);
     if (fields.failed())
         return std::nullopt;
     return assignment;
@@ -625,7 +673,7 @@ std::optional<QJsonObject> checkedObject(const QByteArray &bytes, FileKind kind,
     if (format != QLatin1StringView(assignment ? assignmentFormat : resultFormat))
         return fail(FileProblem::NotOurs);
     const QJsonValue version = object.value("version");
-    if (!version.isDouble() || version.toDouble() < formatVersion
+    if (!version.isDouble() || version.toDouble() < firstFormatVersion
         || version.toDouble() != std::floor(version.toDouble()))
         return fail(FileProblem::BadValue, ClassFiles::tr("its version is not one of ours"));
     if (version.toDouble() > formatVersion)
@@ -912,12 +960,16 @@ std::optional<Result> ClassFiles::parseResult(const QByteArray &bytes, const QSt
 
 QByteArray ClassFiles::toJson(const Assignment &assignment)
 {
-    return QJsonDocument(signedObject(objectOf(assignment), assignmentFormat)).toJson();
+    const QJsonObject object = objectOf(assignment);
+    return QJsonDocument(signedObject(object, assignmentFormat, versionOf(object))).toJson();
 }
 
 QByteArray ClassFiles::toJson(const Result &result)
 {
-    return QJsonDocument(signedObject(objectOf(result), resultFormat)).toJson();
+    const QJsonObject object = objectOf(result);
+    return QJsonDocument(signedObject(object, resultFormat,
+                                      versionOf(object.value("assignment").toObject())))
+            .toJson();
 }
 
 bool ClassFiles::write(const QString &path, const Assignment &assignment, QString *error)
@@ -932,7 +984,9 @@ bool ClassFiles::write(const QString &path, const Result &result, QString *error
 
 QString ClassFiles::checksumOf(const Result &result)
 {
-    return checksumOfObject(signedObject(objectOf(result), resultFormat));
+    const QJsonObject object = objectOf(result);
+    return checksumOfObject(
+            signedObject(object, resultFormat, versionOf(object.value("assignment").toObject())));
 }
 
 QString ClassFiles::suggestedFileName(const Result &result)

@@ -25,6 +25,10 @@ enum class TimeLimitScope : quint8 {
     WholeExam, // the aptitude exam: one limit for all its questions
 };
 
+// How set work is taken: as an exam, which says nothing until its end, or as practice, which
+// gives the feedback after each answer.
+enum class WorkMode : quint8 { Exam, Practice };
+
 // The limits a file is held to, named for the window's fields and the tests.
 inline constexpr int minLevel = 1;
 inline constexpr int maxLevel = 5;
@@ -56,6 +60,16 @@ struct Assignment
     // An exam in parts (the instrument-comprehension format): each part's kind in turn; empty
     // for kind throughout. Their questions add up to length.
     QList<ExamPart> parts{};
+    // The defaults below are what a file written before these settings was set as.
+    WorkMode mode = WorkMode::Exam;
+    // One set of questions for every student (an exam whose results are compared); else each
+    // student's own, from the seed and the student's name, of the same kind and level.
+    bool oneSetForAll = true;
+    // The student's summary shows the score and the attitudes missed; else it says the result
+    // is for the instructor.
+    bool scoreShown = true;
+    // The time an answer is to be within, as on the path.
+    qint64 goalMillis = MasteryRules{}.targetMillis;
 
     bool operator==(const Assignment &) const = default;
 };

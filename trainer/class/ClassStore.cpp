@@ -55,9 +55,24 @@ const QList<QStringList> steps{
         "ALTER TABLE results ADD COLUMN fingerprint TEXT NOT NULL DEFAULT ''",
         "CREATE INDEX results_fingerprint ON results (fingerprint)",
     },
+    {
+        // How the work is taken; an assignment kept before was set as the defaults say.
+        "ALTER TABLE assignments ADD COLUMN mode INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE assignments ADD COLUMN one_set_for_all INTEGER NOT NULL DEFAULT 1",
+        "ALTER TABLE assignments ADD COLUMN score_shown INTEGER NOT NULL DEFAULT 1",
+        "ALTER TABLE assignments ADD COLUMN goal_millis INTEGER NOT NULL DEFAULT 3000",
+    },
+    {
+        // One student under two names, merged by the instructor: each name merged, the one
+        // its results count under, and the name each result was written with.
+        "CREATE TABLE merges (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE,"
+        " into_name TEXT NOT NULL, merged TEXT NOT NULL)",
+        "ALTER TABLE results ADD COLUMN written_student TEXT NOT NULL DEFAULT ''",
+        "UPDATE results SET written_student = student",
+    },
 };
 // clang-format on
-static_assert(ClassStore::schemaVersion == 2);
+static_assert(ClassStore::schemaVersion == 4);
 
 // Where a result stands: counted, or kept apart with its reason.
 enum class Standing : int { Counted = 0, Apart = 1, SetElsewhere = 2 };
@@ -132,7 +147,7 @@ void sortByStudent(QList<Figures> &list)
 std::optional<QSqlError> insert(const QSqlDatabase &db, const Result &result,
                                 const QString &checksum, const QString &source,
                                 const QDateTime &now, Standing standing, const QString &reason,
-                                const QString &fingerprint)
+                                const QString &fingerprint, const QString &filedAs)
 {
     const Assignment &set = result.assignment;
     const ResultSummary &summary = result.summary;
@@ -141,11 +156,11 @@ std::optional<QSqlError> insert(const QSqlDatabase &db, const Result &result,
             "INSERT INTO results (result, checksum, student, assignment, title, instructor, kind,"
             " level, length, time_limit, time_scope, pass_percent, seed, finished, questions,"
             " pitch_right, bank_right, all_right, unanswered, median_millis, passed, imported,"
-            " source, standing, reason, fingerprint) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-            " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            " source, standing, reason, fingerprint, written_student) VALUES (?, ?, ?, ?, ?, ?,"
+            " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant &value : { QVariant(result.id),
                                    QVariant(checksum),
-                                   QVariant(result.student),
+                                   QVariant(filedAs),
                                    QVariant(set.id),
                                    QVariant(set.title),
                                    QVariant(set.instructor),
@@ -168,7 +183,8 @@ std::optional<QSqlError> insert(const QSqlDatabase &db, const Result &result,
                                    QVariant(source),
                                    QVariant(int(standing)),
                                    QVariant(reason.isEmpty() ? QStringLiteral("") : reason),
-                                   QVariant(fingerprint) })
+                                   QVariant(fingerprint),
+                                   QVariant(result.student) })
         query.addBindValue(value);
     if (!query.exec())
         return query.lastError();
@@ -340,7 +356,8 @@ ImportOutcome ClassStore::recordAssignment(const Assignment &assignment, bool se
     query.prepare(QStringLiteral(
             "INSERT INTO assignments (assignment, title, instructor, kind, level, length,"
             " time_limit, time_scope, pass_percent, seed, set_at, set_here, recorded, source,"
-            " parts) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            " parts, mode, one_set_for_all, score_shown, goal_millis)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant &value :
          { QVariant(assignment.id), QVariant(assignment.title), QVariant(assignment.instructor),
            QVariant(codeOf(assignment.kind)), QVariant(assignment.level),
@@ -348,7 +365,9 @@ ImportOutcome ClassStore::recordAssignment(const Assignment &assignment, bool se
            QVariant(int(assignment.timeLimitScope)), QVariant(assignment.passPercent),
            QVariant(QString::number(assignment.seed)), QVariant(timeText(setAt)),
            QVariant(setHere ? 1 : 0), QVariant(timeText(now)), QVariant(from),
-           QVariant(partsText(assignment.parts)) })
+           QVariant(partsText(assignment.parts)), QVariant(int(assignment.mode)),
+           QVariant(assignment.oneSetForAll ? 1 : 0), QVariant(assignment.scoreShown ? 1 : 0),
+           QVariant(assignment.goalMillis) })
         query.addBindValue(value);
     if (!query.exec())
         return refuse(query.lastError());
@@ -365,7 +384,8 @@ std::optional<RecordedAssignment> ClassStore::assignmentOf(const QString &id, QS
     QSqlQuery query(m_file->database());
     query.prepare(QStringLiteral(
             "SELECT assignment, title, instructor, kind, level, length, time_limit, time_scope,"
-            " pass_percent, seed, set_at, set_here, parts FROM assignments WHERE assignment = ?"));
+            " pass_percent, seed, set_at, set_here, parts, mode, one_set_for_all, score_shown,"
+            " goal_millis FROM assignments WHERE assignment = ?"));
     query.addBindValue(id);
     if (!m_file->readable() || !query.exec()) {
         if (error)
@@ -399,6 +419,11 @@ std::optional<RecordedAssignment> ClassStore::assignmentOf(const QString &id, QS
     set.timeLimitScope = TimeLimitScope(query.value(7).toInt());
     set.passPercent = query.value(8).toInt();
     set.parts = *parts;
+    set.mode = query.value(13).toInt() == int(WorkMode::Practice) ? WorkMode::Practice
+                                                                  : WorkMode::Exam;
+    set.oneSetForAll = query.value(14).toInt() != 0;
+    set.scoreShown = query.value(15).toInt() != 0;
+    set.goalMillis = query.value(16).toLongLong();
     recorded.setAt = timeOf(query.value(10));
     recorded.setHere = query.value(11).toInt() != 0;
     return recorded;
@@ -519,8 +544,18 @@ ImportOutcome ClassStore::importResult(const Result &result, const QString &from
             }
         }
     }
+    // Filed under the name it was merged into, if it was; checked under the name it carries.
+    QSqlQuery merged(db);
+    merged.prepare(QStringLiteral("SELECT into_name FROM merges WHERE name = ?"));
+    merged.addBindValue(result.student);
+    if (!merged.exec()) {
+        const QSqlError error = merged.lastError();
+        db.rollback();
+        return refuse(error);
+    }
+    const QString filedAs = merged.next() ? merged.value(0).toString() : result.student;
     if (const auto failed =
-                insert(db, graded, checksum, from, now, standing, reason, fingerprint)) {
+                insert(db, graded, checksum, from, now, standing, reason, fingerprint, filedAs)) {
         db.rollback();
         return refuse(*failed);
     }
@@ -765,6 +800,68 @@ ClassFigures ClassStore::figures()
     figures.passes = passes();
     figures.apart = apart();
     return figures;
+}
+
+bool ClassStore::mergeStudents(const QString &name, const QString &into, QString *why,
+                               const QDateTime &now)
+{
+    if (name == into || name.isEmpty() || into.isEmpty()) {
+        *why = tr("Two different names are needed to merge.");
+        return false;
+    }
+    if (!m_file->writable()) {
+        *why = tr("The names could not be merged: %1").arg(whyNotWritable());
+        return false;
+    }
+    QSqlDatabase db = m_file->database();
+    const auto fail = [&](const QSqlError &error) {
+        db.rollback();
+        *why = tr("The names could not be merged (%1); the class history is unchanged.")
+                       .arg(sqlErrorText(error));
+        return false;
+    };
+    if (!db.transaction())
+        return fail(db.lastError());
+    QSqlQuery query(db);
+    // A name merged before stays merged: into one merged already means into its own.
+    query.prepare(QStringLiteral("SELECT into_name FROM merges WHERE name = ?"));
+    query.addBindValue(into);
+    if (!query.exec())
+        return fail(query.lastError());
+    const QString target = query.next() ? query.value(0).toString() : into;
+    if (target == name) {
+        db.rollback();
+        *why = tr("\u201c%1\u201d is merged into \u201c%2\u201d already.").arg(into, name);
+        return false;
+    }
+    const QList<std::pair<QString, QVariantList>> statements{
+        { QStringLiteral("UPDATE merges SET into_name = ? WHERE into_name = ?"), { target, name } },
+        { QStringLiteral("INSERT INTO merges (name, into_name, merged) VALUES (?, ?, ?)"),
+          { name, target, timeText(now) } },
+        { QStringLiteral("UPDATE results SET student = ? WHERE student = ?"), { target, name } },
+    };
+    for (const auto &[statement, values] : statements) {
+        query.prepare(statement);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        if (!query.exec())
+            return fail(query.lastError());
+    }
+    if (!db.commit())
+        return fail(db.lastError());
+    return true;
+}
+
+QList<NameMerge> ClassStore::merges()
+{
+    QList<NameMerge> list;
+    QSqlQuery query(m_file->database());
+    if (!read(query, QStringLiteral("SELECT name, into_name, merged FROM merges ORDER BY id")))
+        return list;
+    while (query.next())
+        list.append(
+                { query.value(0).toString(), query.value(1).toString(), timeOf(query.value(2)) });
+    return list;
 }
 
 } // namespace trainer

@@ -111,6 +111,16 @@ struct PassFigures
     QDateTime last;
 };
 
+// A student's name merged into another's: the results of both count under `into`.
+struct NameMerge
+{
+    QString name;
+    QString into;
+    QDateTime merged;
+
+    bool operator==(const NameMerge &) const = default;
+};
+
 // What the class page and the report show, gathered in one go.
 struct ClassFigures
 {
@@ -127,7 +137,7 @@ class ClassStore
     Q_DECLARE_TR_FUNCTIONS(trainer::ClassStore)
 
 public:
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 4;
     static SqliteSchema schema();
 
     // Whether a result is matched to its assignment and checked against it. Off takes every
@@ -188,6 +198,15 @@ public:
     ClassFigures figures();
     // The results kept apart, with their reasons.
     QList<ApartResult> apart();
+
+    // Merges one student's name into another's, for a student who came in under two names:
+    // their results, and every result imported later under `name`, count under `into`. The
+    // names the results were written with are kept. False, with why in words, when the
+    // names cannot be merged or the class history cannot take it.
+    bool mergeStudents(const QString &name, const QString &into, QString *why,
+                       const QDateTime &now = QDateTime::currentDateTimeUtc());
+    // The merges, oldest first.
+    QList<NameMerge> merges();
 
 private:
     // Why nothing can be written to the class history, in words.

@@ -3,18 +3,36 @@
 
 #include "ResultCheck.h"
 
+#include <QCryptographicHash>
+
 namespace trainer {
 
-Options sessionOptionsOf(const Assignment &assignment)
+quint64 questionSeedOf(const Assignment &assignment, const QString &student)
+{
+    if (assignment.oneSetForAll)
+        return assignment.seed;
+    // A hash, not a sum: two names that differ in a letter get unrelated questions.
+    const QByteArray text = QByteArray::number(assignment.seed) + '\n'
+            + student.trimmed().normalized(QString::NormalizationForm_C).toUtf8();
+    const QByteArray hash = QCryptographicHash::hash(text, QCryptographicHash::Sha256);
+    quint64 seed = 0;
+    for (int i = 0; i < 8; ++i)
+        seed = (seed << 8) | quint8(hash[i]);
+    return seed;
+}
+
+Options sessionOptionsOf(const Assignment &assignment, const QString &student)
 {
     Options options;
-    options.mode = Mode::Exam;
+    options.mode = assignment.mode == WorkMode::Practice ? Mode::Practice : Mode::Exam;
     options.order = Order::Fresh;
     options.length = assignment.length;
     options.kind = int(assignment.kind);
     options.parts = assignment.parts;
+    options.goalMillis = assignment.goalMillis;
     options.level = assignment.level;
-    options.seed = quint32(assignment.seed ^ (assignment.seed >> 32));
+    const quint64 seed = questionSeedOf(assignment, student);
+    options.seed = quint32(seed ^ (seed >> 32));
     if (assignment.timeLimitScope == TimeLimitScope::WholeExam)
         options.secondsInAll = assignment.timeLimitSeconds;
     else
@@ -22,11 +40,11 @@ Options sessionOptionsOf(const Assignment &assignment)
     return options;
 }
 
-QList<Question> questionsOf(const Assignment &assignment, int count)
+QList<Question> questionsOf(const Assignment &assignment, const QString &student, int count)
 {
     // The student's own session, each question put aside unanswered: the order of a fresh
     // session never depends on the answers.
-    Session session(sessionOptionsOf(assignment), [] { return qint64(0); });
+    Session session(sessionOptionsOf(assignment, student), [] { return qint64(0); });
     QList<Question> questions;
     while (questions.size() < count && session.next()) {
         questions << session.question();
@@ -73,6 +91,38 @@ bool answerable(const ResultAnswer &answer, const Question &question)
             && *answer.answered == attitudes::indexOf(question.choices[*answer.chosen].attitude);
 }
 
+// How the result's copy of the assignment differs from the one set, in words; empty where
+// it does not.
+QString differenceOf(const Assignment &claimed, const Assignment &set)
+{
+    if (claimed.kind != set.kind)
+        return ResultChecking::tr("the result is of another kind of question than the assignment");
+    if (claimed.level != set.level)
+        return ResultChecking::tr("the result is of another level than the assignment");
+    if (claimed.length != set.length)
+        return ResultChecking::tr("the result has another number of questions than the assignment");
+    if (claimed.timeLimitSeconds != set.timeLimitSeconds
+        || claimed.timeLimitScope != set.timeLimitScope)
+        return ResultChecking::tr("the result has other time limits than the assignment");
+    if (claimed.passPercent != set.passPercent)
+        return ResultChecking::tr("the result has another pass mark than the assignment");
+    if (claimed.mode != set.mode)
+        return ResultChecking::tr(
+                "the result was taken as practice or exam where the assignment set "
+                "the other");
+    if (claimed.oneSetForAll != set.oneSetForAll)
+        return ResultChecking::tr("the result has another choice of questions than the assignment");
+    if (claimed.scoreShown != set.scoreShown)
+        return ResultChecking::tr(
+                "the result shows its score where the assignment does not, or the "
+                "reverse");
+    if (claimed.goalMillis != set.goalMillis)
+        return ResultChecking::tr("the result has another goal per answer than the assignment");
+    if (claimed != set)
+        return ResultChecking::tr("the result's copy of the assignment differs from the one set");
+    return {};
+}
+
 } // namespace
 
 ResultCheck ResultChecking::check(const Result &result, const Assignment &set,
@@ -84,19 +134,8 @@ ResultCheck ResultChecking::check(const Result &result, const Assignment &set,
         check.reason = reason;
         return check;
     };
-    if (claimed.kind != set.kind)
-        return refuse(tr("the result is of another kind of question than the assignment"));
-    if (claimed.level != set.level)
-        return refuse(tr("the result is of another level than the assignment"));
-    if (claimed.length != set.length)
-        return refuse(tr("the result has another number of questions than the assignment"));
-    if (claimed.timeLimitSeconds != set.timeLimitSeconds
-        || claimed.timeLimitScope != set.timeLimitScope)
-        return refuse(tr("the result has other time limits than the assignment"));
-    if (claimed.passPercent != set.passPercent)
-        return refuse(tr("the result has another pass mark than the assignment"));
-    if (claimed != set)
-        return refuse(tr("the result's copy of the assignment differs from the one set"));
+    if (const QString difference = differenceOf(claimed, set); !difference.isEmpty())
+        return refuse(difference);
 
     const qint64 allowance = clockAllowanceSeconds;
     if (!result.finished.isValid() || result.finished < setAt.addSecs(-allowance))
@@ -107,7 +146,7 @@ ResultCheck ResultChecking::check(const Result &result, const Assignment &set,
         return refuse(tr("the result has more answers than the assignment has questions"));
 
     const QList<Question> questions =
-            questionsOf(set, int(result.answers.size()) + questionsSkippedAtMost);
+            questionsOf(set, result.student, int(result.answers.size()) + questionsSkippedAtMost);
     const qint64 perQuestion = set.timeLimitScope == TimeLimitScope::PerQuestion
             ? qint64(set.timeLimitSeconds) * 1000
             : 0;

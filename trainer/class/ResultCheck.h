@@ -19,11 +19,15 @@
 // signed again. Plain functions; no storage, no widgets.
 namespace trainer {
 
-// The session options a student's trainer takes the work with: every student the same.
-Options sessionOptionsOf(const Assignment &assignment);
+// The seed of a student's questions: the assignment's own where it sets one set for all, else
+// one worked out from it and the student's name (trimmed, NFC), the same on every computer.
+quint64 questionSeedOf(const Assignment &assignment, const QString &student);
 
-// The questions the work poses, in order, as many as asked for.
-QList<Question> questionsOf(const Assignment &assignment, int count);
+// The session options a student's trainer takes the work with.
+Options sessionOptionsOf(const Assignment &assignment, const QString &student);
+
+// The questions the work poses to a student, in order, as many as asked for.
+QList<Question> questionsOf(const Assignment &assignment, const QString &student, int count);
 
 // How far a student's clock may run ahead of the instructor's.
 inline constexpr qint64 clockAllowanceSeconds = 60 * 60;

@@ -131,18 +131,23 @@ void TrainingController::continuePath(int level, int kind, bool recording)
     begin(options, true, recording);
 }
 
-void TrainingController::beginAssignment(const Assignment &assignment, bool recording)
+void TrainingController::beginAssignment(const Assignment &assignment, const QString &student,
+                                         bool recording)
 {
-    // Exactly the work set: nothing on a page changes it, and every student gets the same
-    // questions from its seed, which the class page poses again to check the result.
-    const Options options = sessionOptionsOf(assignment);
+    // Exactly the work set: nothing on a page changes it. The questions come from its seed and
+    // the student's name, which the class page poses again to check the result.
+    const Options options = sessionOptionsOf(assignment, student);
     m_assignment = assignment;
+    m_sessionAssignment = assignment;
+    m_assignmentStudent = student;
     begin(options, false, recording);
 }
 
 void TrainingController::begin(const Options &options, bool onPath, bool recording)
 {
     m_upcoming = {};
+    if (!m_assignment)
+        m_sessionAssignment.reset();
     m_onPath = onPath;
     m_session = onPath
             ? std::make_unique<Session>(options, m_clock, &m_path, [this] { return now(); })
@@ -426,13 +431,13 @@ void TrainingController::stop()
         m_upcoming.waitForFinished();
 }
 
-Result TrainingController::takeResult(const QString &studentName)
+Result TrainingController::takeResult()
 {
     const Assignment assignment = *m_assignment;
     m_assignment.reset();
     Result result;
     result.id = newFileId();
-    result.student = studentName;
+    result.student = m_assignmentStudent;
     result.assignment = assignment;
     result.finished = QDateTime::currentDateTimeUtc();
     const QList<Answer> answers = m_session->summary().answers;

@@ -76,9 +76,13 @@ public:
     void begin(const Options &options, bool onPath, bool recording);
     // The path's next session at a level and kind.
     void continuePath(int level, int kind, bool recording);
-    // Set work: exactly its settings, its result written at its end.
-    void beginAssignment(const Assignment &assignment, bool recording);
+    // Set work taken by a student (the name as the result will carry it): exactly its
+    // settings, its questions the student's own unless it sets one set for all; its result
+    // written at its end.
+    void beginAssignment(const Assignment &assignment, const QString &student, bool recording);
     bool hasAssignment() const { return m_assignment.has_value(); }
+    // The work the session on show was set, its review included, also once its result is taken.
+    const std::optional<Assignment> &assignment() const { return m_sessionAssignment; }
 
     void next();
     void answer(attitudes::Attitude answer);
@@ -95,7 +99,7 @@ public:
     // trainer's own, beside the history, and stays there until it is written where the
     // student hands it in: a cancelled dialog or a failed write loses nothing, and the same
     // result (its id unchanged) can be written again later.
-    Result takeResult(const QString &studentName);
+    Result takeResult();
     bool writeResult(const Result &result, const QString &folder, QString *path, QString *why);
     struct KeptResult
     {
@@ -162,6 +166,8 @@ private:
     bool m_studentsListed = false;
     QString m_pictureFolder;
     std::optional<Assignment> m_assignment; // the work the session on show was set
+    QString m_assignmentStudent; // who takes it, as the result names them
+    std::optional<Assignment> m_sessionAssignment; // the same, kept after the result is taken
     QDateTime m_sessionStarted;
     QList<QDateTime> m_answeredAt; // when each of the session's own questions was answered
     bool m_onPath = false;

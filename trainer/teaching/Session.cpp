@@ -277,6 +277,8 @@ Answer Session::record(std::optional<Attitude> answered, qint64 millis, std::opt
                     wasDue && m_path->dueCount(m_options.level, m_options.kind, now) == 0;
             if (!m_ownPath && (result.learntLevel || reviewed))
                 goOnWhereThereIsWork(now);
+        } else if (m_options.goalMillis > 0) {
+            result.targetMillis = m_options.goalMillis;
         }
         m_answers.append(result);
     }
@@ -343,6 +345,10 @@ Summary Session::summary() const
             ++summary.unanswered;
         else
             times.append(answer.millis);
+        if (answer.targetMillis > 0) {
+            ++summary.withTarget;
+            summary.withinTarget += answer.right() && answer.millis <= answer.targetMillis;
+        }
     }
     if (summary.questions > 0) {
         summary.pitchPercent = 100.0 * summary.pitchRight / summary.questions;

@@ -39,6 +39,8 @@ struct Options
     int kind = 0; // a QuestionKind
     int secondsInAll = 0; // a time limit for the whole session, as aptitude tests set it; 0 none
     bool classicPictures = false; // the nine classic pictures from their files, not fresh scenes
+    // Off the path, the time a right answer is to be within (set work's goal); 0 for none.
+    qint64 goalMillis = 0;
     // An exam in parts: each part's kind in turn for its number of questions (kind is then the
     // last part's); empty for kind throughout.
     QList<ExamPart> parts{};
@@ -102,6 +104,9 @@ struct Summary
     // wrong way.
     int rollChances = 0;
     int rollReversals = 0;
+    // Right answers within the time each was measured against; of those with one.
+    int withinTarget = 0;
+    int withTarget = 0;
 };
 
 class Session

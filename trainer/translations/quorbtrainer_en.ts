@@ -520,6 +520,49 @@
     </message>
 </context>
 <context>
+    <name>trainer::ClassNames</name>
+    <message>
+        <source>Na&amp;mes to tell apart</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Names that may be taken for one another</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The name to merge</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The name its results count under</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Mer&amp;ge</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>One student:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>counts under</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” counts under “%2” since %3.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Count every result of “%1” under “%2”, now and when more come in? The names the results were written with are kept.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” now counts under “%2”.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>trainer::ClassPage</name>
     <message>
         <source>%1 %</source>
@@ -1044,6 +1087,22 @@
         <source>The result of %1 for “%2” in %3 is kept apart and not counted: %4.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Two different names are needed to merge.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The names could not be merged: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The names could not be merged (%1); the class history is unchanged.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” is merged into “%2” already.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::HistoryReading</name>
@@ -1410,6 +1469,58 @@
         <source>The six instruments, one of them failed: the student picks the one the others contradict.</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Exam: nothing is told until the end</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Practice: told after each answer</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;How it is taken:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Goal per ans&amp;wer:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;One set of questions for every student</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>For an exam whose results are compared. Otherwise each student gets questions of their own, of the same kind and level.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Show the stu&amp;dent the score and mistakes</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Otherwise the student&apos;s summary only says that the result is for you: a summary shown around tells the next student the answers.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Practice: after each answer the student is told whether it was right and within %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>An exam: the student is told nothing until the end. The goal per answer is %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Each student gets questions of their own, worked out from their name: of the same kind and level for all. Each save makes new ones.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>At the end the student sees the score and the attitudes missed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>At the end the student sees neither the score nor the mistakes: they are yours, on the class page.</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::MistakesDialog</name>
@@ -1443,6 +1554,17 @@
     </message>
     <message>
         <source>%1, %2 (the nine classic pictures)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>trainer::NameLikeness</name>
+    <message>
+        <source>“%1” mixes the letters of more than one script, as a name typed on two keyboards does: it may be another student&apos;s name that looks the same.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>“%1” looks like “%2”: if they are one student, merge them.</source>
         <translation></translation>
     </message>
 </context>
@@ -2135,6 +2257,22 @@
     </message>
     <message>
         <source>an answer was given outside the life of the assignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the result was taken as practice or exam where the assignment set the other</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the result has another choice of questions than the assignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the result shows its score where the assignment does not, or the reverse</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the result has another goal per answer than the assignment</source>
         <translation></translation>
     </message>
 </context>
@@ -2957,6 +3095,21 @@
     </message>
     <message>
         <source>—</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>Right within the goal of %1: %2 of %n.</source>
+        <translation>
+            <numerusform>Right within the goal of %1: %2 of %n.</numerusform>
+            <numerusform>Right within the goal of %1: %2 of %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your answers are in</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Your result goes to %1, who sees your score and your mistakes: this work does not show them here.</source>
         <translation></translation>
     </message>
 </context>

@@ -520,6 +520,49 @@
     </message>
 </context>
 <context>
+    <name>trainer::ClassNames</name>
+    <message>
+        <source>Na&amp;mes to tell apart</source>
+        <translation>Noms à distin&amp;guer</translation>
+    </message>
+    <message>
+        <source>Names that may be taken for one another</source>
+        <translation>Noms que l&apos;on peut prendre l&apos;un pour l&apos;autre</translation>
+    </message>
+    <message>
+        <source>The name to merge</source>
+        <translation>Le nom à fusionner</translation>
+    </message>
+    <message>
+        <source>The name its results count under</source>
+        <translation>Le nom sous lequel ses résultats comptent</translation>
+    </message>
+    <message>
+        <source>Mer&amp;ge</source>
+        <translation>Fu&amp;sionner</translation>
+    </message>
+    <message>
+        <source>One student:</source>
+        <translation>Un même élève :</translation>
+    </message>
+    <message>
+        <source>counts under</source>
+        <translation>compte sous</translation>
+    </message>
+    <message>
+        <source>“%1” counts under “%2” since %3.</source>
+        <translation>« %1 » compte sous « %2 » depuis le %3.</translation>
+    </message>
+    <message>
+        <source>Count every result of “%1” under “%2”, now and when more come in? The names the results were written with are kept.</source>
+        <translation>Compter chaque résultat de « %1 » sous « %2 », dès maintenant et pour ceux qui viendront ? Les noms sous lesquels les résultats ont été écrits sont conservés.</translation>
+    </message>
+    <message>
+        <source>“%1” now counts under “%2”.</source>
+        <translation>« %1 » compte désormais sous « %2 ».</translation>
+    </message>
+</context>
+<context>
     <name>trainer::ClassPage</name>
     <message>
         <source>%1 %</source>
@@ -1044,6 +1087,22 @@
         <source>The result of %1 for “%2” in %3 is kept apart and not counted: %4.</source>
         <translation>Le résultat de %1 pour « %2 » dans %3 est mis à part et n&apos;est pas compté : %4.</translation>
     </message>
+    <message>
+        <source>Two different names are needed to merge.</source>
+        <translation>Il faut deux noms différents pour fusionner.</translation>
+    </message>
+    <message>
+        <source>The names could not be merged: %1</source>
+        <translation>Les noms n&apos;ont pas pu être fusionnés : %1</translation>
+    </message>
+    <message>
+        <source>The names could not be merged (%1); the class history is unchanged.</source>
+        <translation>Les noms n&apos;ont pas pu être fusionnés (%1) ; l&apos;historique de classe est inchangé.</translation>
+    </message>
+    <message>
+        <source>“%1” is merged into “%2” already.</source>
+        <translation>« %1 » est déjà fusionné avec « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>trainer::HistoryReading</name>
@@ -1410,6 +1469,58 @@
         <source>The six instruments, one of them failed: the student picks the one the others contradict.</source>
         <translation>Les six instruments, dont un en panne : l&apos;élève désigne celui que les autres contredisent.</translation>
     </message>
+    <message>
+        <source>Exam: nothing is told until the end</source>
+        <translation>Examen : rien n&apos;est dit avant la fin</translation>
+    </message>
+    <message>
+        <source>Practice: told after each answer</source>
+        <translation>Entraînement : correction après chaque réponse</translation>
+    </message>
+    <message>
+        <source>&amp;How it is taken:</source>
+        <translation>&amp;Déroulement :</translation>
+    </message>
+    <message>
+        <source>Goal per ans&amp;wer:</source>
+        <translation>Ob&amp;jectif par réponse :</translation>
+    </message>
+    <message>
+        <source>&amp;One set of questions for every student</source>
+        <translation>&amp;Une même série de questions pour tous les élèves</translation>
+    </message>
+    <message>
+        <source>For an exam whose results are compared. Otherwise each student gets questions of their own, of the same kind and level.</source>
+        <translation>Pour un examen dont les résultats sont comparés. Sinon, chaque élève reçoit ses propres questions, du même type et du même niveau.</translation>
+    </message>
+    <message>
+        <source>Show the stu&amp;dent the score and mistakes</source>
+        <translation>Montrer à l&apos;élève le score et les &amp;fautes</translation>
+    </message>
+    <message>
+        <source>Otherwise the student&apos;s summary only says that the result is for you: a summary shown around tells the next student the answers.</source>
+        <translation>Sinon, le bilan de l&apos;élève dit seulement que le résultat vous est destiné : un bilan montré à d&apos;autres donnerait les réponses à l&apos;élève suivant.</translation>
+    </message>
+    <message>
+        <source>Practice: after each answer the student is told whether it was right and within %1.</source>
+        <translation>Entraînement : après chaque réponse, l&apos;élève apprend si elle était juste et donnée en moins de %1.</translation>
+    </message>
+    <message>
+        <source>An exam: the student is told nothing until the end. The goal per answer is %1.</source>
+        <translation>Un examen : l&apos;élève n&apos;apprend rien avant la fin. L&apos;objectif par réponse est de %1.</translation>
+    </message>
+    <message>
+        <source>Each student gets questions of their own, worked out from their name: of the same kind and level for all. Each save makes new ones.</source>
+        <translation>Chaque élève reçoit ses propres questions, tirées de son nom : du même type et du même niveau pour tous. Chaque enregistrement en tire de nouvelles.</translation>
+    </message>
+    <message>
+        <source>At the end the student sees the score and the attitudes missed.</source>
+        <translation>À la fin, l&apos;élève voit son score et les attitudes manquées.</translation>
+    </message>
+    <message>
+        <source>At the end the student sees neither the score nor the mistakes: they are yours, on the class page.</source>
+        <translation>À la fin, l&apos;élève ne voit ni le score ni les fautes : ils vous reviennent, sur la page de la classe.</translation>
+    </message>
 </context>
 <context>
     <name>trainer::MistakesDialog</name>
@@ -1444,6 +1555,17 @@
     <message>
         <source>%1, %2 (the nine classic pictures)</source>
         <translation>%1, %2 (les neuf images classiques)</translation>
+    </message>
+</context>
+<context>
+    <name>trainer::NameLikeness</name>
+    <message>
+        <source>“%1” mixes the letters of more than one script, as a name typed on two keyboards does: it may be another student&apos;s name that looks the same.</source>
+        <translation>« %1 » mêle les lettres de plusieurs écritures, comme un nom tapé sur deux claviers : ce peut être le nom d&apos;un autre élève qui s&apos;écrit de la même façon à l&apos;œil.</translation>
+    </message>
+    <message>
+        <source>“%1” looks like “%2”: if they are one student, merge them.</source>
+        <translation>« %1 » ressemble à « %2 » : s&apos;il s&apos;agit d&apos;un même élève, fusionnez-les.</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2258,22 @@
     <message>
         <source>an answer was given outside the life of the assignment</source>
         <translation>une réponse a été donnée hors de la durée de vie du devoir</translation>
+    </message>
+    <message>
+        <source>the result was taken as practice or exam where the assignment set the other</source>
+        <translation>le résultat a été fait en entraînement ou en examen alors que le devoir prévoyait l&apos;autre</translation>
+    </message>
+    <message>
+        <source>the result has another choice of questions than the assignment</source>
+        <translation>le résultat a un autre choix de questions que le devoir</translation>
+    </message>
+    <message>
+        <source>the result shows its score where the assignment does not, or the reverse</source>
+        <translation>le résultat montre son score alors que le devoir ne le fait pas, ou l&apos;inverse</translation>
+    </message>
+    <message>
+        <source>the result has another goal per answer than the assignment</source>
+        <translation>le résultat a un autre objectif par réponse que le devoir</translation>
     </message>
 </context>
 <context>
@@ -2958,6 +3096,21 @@
     <message>
         <source>—</source>
         <translation>—</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right within the goal of %1: %2 of %n.</source>
+        <translation>
+            <numerusform>Justes dans l&apos;objectif de %1 : %2 sur %n.</numerusform>
+            <numerusform>Justes dans l&apos;objectif de %1 : %2 sur %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your answers are in</source>
+        <translation>Vos réponses sont enregistrées</translation>
+    </message>
+    <message>
+        <source>Your result goes to %1, who sees your score and your mistakes: this work does not show them here.</source>
+        <translation>Votre résultat va à %1, qui voit votre score et vos fautes : ce devoir ne les montre pas ici.</translation>
     </message>
 </context>
 <context>

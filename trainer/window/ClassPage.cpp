@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ClassPage.h"
+#include "ClassNames.h"
 #include "Accessibility.h"
 #include "ClassPageParts.h"
 #include "ClassReport.h"
@@ -409,6 +410,10 @@ void ClassPage::buildScroll()
     contentLayout->setContentsMargins(QMargins());
     contentLayout->setSpacing(sectionGap);
     contentLayout->addWidget(m_outcomePanel);
+    // Above the figures: names to tell apart are to be seen before they are counted.
+    m_names = new ClassNames;
+    connect(m_names, &ClassNames::merged, this, &ClassPage::refresh);
+    contentLayout->addWidget(m_names);
     contentLayout->addWidget(m_empty);
     contentLayout->addWidget(m_sections);
     contentLayout->addWidget(m_apartPanel);
@@ -528,6 +533,10 @@ void ClassPage::showFigures()
     fillPasses();
     fillProgress();
     fillApart();
+    QStringList names;
+    for (const StudentFigures &student : m_figures.students)
+        names << student.student;
+    m_names->showNames(m_store.get(), names);
     const bool writable = m_store && m_store->file().writable();
     m_import->setEnabled(!importing() && writable);
     m_report->setEnabled(!importing() && any);

@@ -24,6 +24,7 @@ class QTableWidget;
 
 namespace trainer {
 
+class ClassNames;
 class LinesView;
 
 // The class at a glance, from the class history: students by attitudes coloured by accuracy
@@ -120,6 +121,7 @@ private:
     QWidget *m_sections = nullptr;
     class QGroupBox *m_apartPanel = nullptr;
     LinesView *m_apart = nullptr;
+    ClassNames *m_names = nullptr; // names that read alike, and their merging
     ClassStore::Checking m_checking;
     QTableWidget *m_grid = nullptr;
     QTableWidget *m_weakest = nullptr;

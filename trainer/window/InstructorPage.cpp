@@ -8,7 +8,9 @@
 #include "ClassPageParts.h"
 #include "Wording.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -222,7 +224,71 @@ QFormLayout *InstructorPage::buildForm()
     m_pass->setValue(defaultPassPercent);
     m_pass->setSuffix(tr(" % right on both axes"));
     addRow(tr("&Pass mark:"), m_pass, nullptr);
+    addTakingRows(form);
     return form;
+}
+
+// How the students take the work: practice or exam, the goal per answer, whose questions, and
+// whether they see their score.
+void InstructorPage::addTakingRows(QFormLayout *form)
+{
+    m_mode = new QComboBox;
+    m_mode->setObjectName("instructorMode");
+    m_mode->addItem(tr("Exam: nothing is told until the end"), int(WorkMode::Exam));
+    m_mode->addItem(tr("Practice: told after each answer"), int(WorkMode::Practice));
+    auto *modeLabel = new QLabel(tr("&How it is taken:"));
+    modeLabel->setBuddy(m_mode);
+    form->addRow(modeLabel, m_mode);
+
+    m_goal = new QDoubleSpinBox;
+    m_goal->setObjectName("instructorGoal");
+    m_goal->setRange(fluencyGoalAtLeast / 1000.0, fluencyGoalAtMost / 1000.0);
+    m_goal->setDecimals(1);
+    m_goal->setSingleStep(0.5);
+    m_goal->setValue(MasteryRules{}.targetMillis / 1000.0);
+    m_goal->setSuffix(tr(" s"));
+    auto *goalLabel = new QLabel(tr("Goal per ans&wer:"));
+    goalLabel->setBuddy(m_goal);
+    form->addRow(goalLabel, m_goal);
+
+    m_oneSet = new QCheckBox(tr("&One set of questions for every student"));
+    m_oneSet->setObjectName("instructorOneSet");
+    m_oneSet->setToolTip(tr("For an exam whose results are compared. Otherwise each student "
+                            "gets questions of their own, of the same kind and level."));
+    m_scoreShown = new QCheckBox(tr("Show the stu&dent the score and mistakes"));
+    m_scoreShown->setObjectName("instructorScoreShown");
+    m_scoreShown->setToolTip(tr("Otherwise the student's summary only says that the result "
+                                "is for you: a summary shown around tells the next student "
+                                "the answers."));
+    form->addRow(QString(), m_oneSet);
+    form->addRow(QString(), m_scoreShown);
+    connect(m_mode, &QComboBox::currentIndexChanged, this, &InstructorPage::describe);
+    connect(m_goal, &QDoubleSpinBox::valueChanged, this, &InstructorPage::describe);
+    for (QCheckBox *box : { m_oneSet, m_scoreShown })
+        connect(box, &QCheckBox::toggled, this, &InstructorPage::describe);
+}
+
+// The summary's lines on how the work is taken.
+QStringList InstructorPage::takingLines() const
+{
+    QStringList lines;
+    lines << (m_mode->currentData().toInt() == int(WorkMode::Practice)
+                      ? tr("Practice: after each answer the student is told whether it was right "
+                           "and within %1.")
+                                .arg(seconds(qRound64(m_goal->value() * 1000)))
+                      : tr("An exam: the student is told nothing until the end. The goal per "
+                           "answer is %1.")
+                                .arg(seconds(qRound64(m_goal->value() * 1000))));
+    lines << (m_oneSet->isChecked()
+                      ? tr("Every student who opens the file gets the same questions in the same "
+                           "order; each save makes a new order.")
+                      : tr("Each student gets questions of their own, worked out from their "
+                           "name: of the same kind and level for all. Each save makes new ones."));
+    lines << (m_scoreShown->isChecked()
+                      ? tr("At the end the student sees the score and the attitudes missed.")
+                      : tr("At the end the student sees neither the score nor the mistakes: "
+                           "they are yours, on the class page."));
+    return lines;
 }
 
 // The published formats, ready-made.
@@ -506,8 +572,7 @@ void InstructorPage::describe()
         lines << tr("Passed with at least %1 of the %n question(s) right on both axes.", nullptr,
                     length)
                          .arg(needed);
-    lines << tr("Every student who opens the file gets the same questions in the same order; "
-                "each save makes a new order.");
+    lines << takingLines();
     m_summary->setText(lines.join(u"\n\n"));
 }
 
@@ -591,6 +656,10 @@ std::optional<Assignment> InstructorPage::assignment()
         break;
     }
     set.passPercent = m_pass->value();
+    set.mode = WorkMode(m_mode->currentData().toInt());
+    set.goalMillis = qRound64(m_goal->value() * 1000);
+    set.oneSetForAll = m_oneSet->isChecked();
+    set.scoreShown = m_scoreShown->isChecked();
     return set;
 }
 

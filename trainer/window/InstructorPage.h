@@ -9,7 +9,9 @@
 
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLayout;
 class QFormLayout;
@@ -53,6 +55,8 @@ signals:
 
 private:
     QFormLayout *buildForm();
+    void addTakingRows(QFormLayout *form);
+    QStringList takingLines() const;
     QWidget *buildReadyMade();
     QWidget *buildSummaryBox();
     QWidget *buildHowItWorks();
@@ -77,6 +81,10 @@ private:
     QComboBox *m_limitScope = nullptr;
     QSpinBox *m_limit = nullptr;
     QSpinBox *m_pass = nullptr;
+    QComboBox *m_mode = nullptr;
+    QDoubleSpinBox *m_goal = nullptr;
+    QCheckBox *m_oneSet = nullptr;
+    QCheckBox *m_scoreShown = nullptr;
     QLabel *m_summary = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_save = nullptr;

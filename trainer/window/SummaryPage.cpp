@@ -81,6 +81,11 @@ void SummaryPage::showSummary(const Session &session, bool seedShown)
                                session.reviewLeft()));
     }
     lines << scoreLines(session, summary);
+    // Set work's goal per answer, off the path.
+    if (const qint64 goal = session.options().goalMillis; goal > 0 && summary.withTarget > 0)
+        lines << tr("Right within the goal of %1: %2 of %n.", nullptr, summary.withTarget)
+                         .arg(seconds(goal))
+                         .arg(summary.withinTarget);
     // The bank read the wrong way, beside what pilots do, where an instrument was read.
     const QuestionKind kind = session.options().questionKind();
     if (kind != QuestionKind::OutsideView && summary.rollChances > 0)
@@ -110,6 +115,28 @@ void SummaryPage::showSummary(const Session &session, bool seedShown)
     onEnter->setFocus();
     m_review->setDefault(onEnter == m_review);
     m_newSession->setDefault(onEnter == m_newSession);
+    accessibility::announce(m_text, m_headline->text() + u'\n' + m_text->text());
+}
+
+void SummaryPage::showSetWorkSummary(const Session &session, bool scoreShown,
+                                     const QString &instructor)
+{
+    if (scoreShown) {
+        showSummary(session, false);
+        return;
+    }
+    // Nothing of the score, nor of the attitudes asked: a student could pass them on.
+    m_headline->setText(tr("Your answers are in"));
+    m_text->setText(tr("Your result goes to %1, who sees your score and your mistakes: this work "
+                       "does not show them here.")
+                            .arg(instructor));
+    m_table->setRowCount(0);
+    m_table->hide();
+    m_review->setEnabled(false);
+    m_review->setText(tr("&Review my mistakes"));
+    m_review->setDefault(false);
+    m_newSession->setDefault(true);
+    m_newSession->setFocus();
     accessibility::announce(m_text, m_headline->text() + u'\n' + m_text->text());
 }
 

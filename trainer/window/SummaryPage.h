@@ -22,9 +22,11 @@ class SummaryPage : public QWidget
 public:
     explicit SummaryPage(QWidget *parent = nullptr);
 
-    // Without the seed for work set by an instructor, which gives every student the same
-    // questions.
+    // Without the seed for set work, whose questions must not be practised beforehand.
     void showSummary(const Session &session, bool seedShown = true);
+    // Set work: its summary, without the seed, where the instructor lets the student see the
+    // score and the mistakes; else only that the result is the instructor's.
+    void showSetWorkSummary(const Session &session, bool scoreShown, const QString &instructor);
     // Set work whose result is kept but not yet written where it is handed in.
     void showResultToWrite(bool shown);
 

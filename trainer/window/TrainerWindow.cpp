@@ -264,7 +264,7 @@ void TrainerWindow::startAssignment(const Assignment &assignment)
                         .arg(name))
         != QMessageBox::Yes)
         return;
-    m_controller->beginAssignment(assignment, m_startPage->recording());
+    m_controller->beginAssignment(assignment, name, m_startPage->recording());
     m_pages->setCurrentWidget(m_questionPage);
     // Laid out now, so that the first picture is drawn at the size it is shown.
     m_questionPage->prepareFor(m_controller->session()->options().kindAt(0));
@@ -273,7 +273,7 @@ void TrainerWindow::startAssignment(const Assignment &assignment)
 
 void TrainerWindow::writeResult()
 {
-    const Result result = m_controller->takeResult(m_pathPage->studentName());
+    const Result result = m_controller->takeResult();
     QString keptPath;
     QString keptWhy;
     if (!m_controller->keep(result, &keptPath, &keptWhy))
@@ -451,7 +451,12 @@ void TrainerWindow::showSummary()
     m_summaryResult.clear();
     m_summaryPage->showResultToWrite(false);
     m_pages->setCurrentWidget(m_summaryPage);
-    m_summaryPage->showSummary(*m_controller->session(), !setWork);
+    // Set work's summary as its instructor allows, after its review as well.
+    if (const std::optional<Assignment> &work = m_controller->assignment())
+        m_summaryPage->showSetWorkSummary(*m_controller->session(), work->scoreShown,
+                                          work->instructor);
+    else
+        m_summaryPage->showSummary(*m_controller->session());
     // Set work goes back to the instructor as a result file.
     if (setWork)
         writeResult();
