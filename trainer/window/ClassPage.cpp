@@ -4,14 +4,17 @@
 #include "ClassPage.h"
 #include "Accessibility.h"
 #include "ClassPageParts.h"
+#include "ClassRecords.h"
 #include "ClassReport.h"
 #include "Cues.h"
 #include "LinesView.h"
+#include "StudentPage.h"
 #include "Wording.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -33,6 +36,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,48 +100,6 @@ QTableWidgetItem *item(const QString &text, Qt::Alignment alignment = Qt::AlignL
     auto *cell = new QTableWidgetItem(text);
     cell->setTextAlignment(alignment | Qt::AlignVCenter);
     return cell;
-}
-
-// A table as tall as its rows: the page scrolls, not the table.
-QTableWidget *fittedTable(const char *name, const QString &accessibleName,
-                          const QStringList &headers)
-{
-    auto *table = new QTableWidget(0, int(headers.size()));
-    table->setObjectName(QLatin1StringView(name));
-    table->setAccessibleName(accessibleName);
-    table->setHorizontalHeaderLabels(headers);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
-    table->setWordWrap(false);
-    table->horizontalHeader()->setHighlightSections(false);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    return table;
-}
-
-void fitHeight(QTableWidget *table)
-{
-    // Measured from the cells, which need no width to say how tall they are: a table filled
-    // while hidden has no widths yet.
-    const int gridLine = table->showGrid() ? 1 : 0;
-    int height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        int rowHeight = table->verticalHeader()->isHidden()
-                ? 0
-                : table->verticalHeader()->sectionSizeHint(row);
-        for (int column = 0; column < table->columnCount(); ++column)
-            rowHeight =
-                    std::max(rowHeight,
-                             table->sizeHintForIndex(table->model()->index(row, column)).height()
-                                     + gridLine);
-        table->setRowHeight(row, rowHeight);
-        height += rowHeight;
-    }
-    if (table->horizontalScrollBar()->maximum() > 0)
-        height += table->horizontalScrollBar()->sizeHint().height();
-    table->setFixedHeight(height);
 }
 
 QGroupBox *section(const QString &title, QWidget *content, QWidget *below = nullptr)
@@ -226,7 +188,9 @@ ClassPage::ClassPage(QString storePath, QWidget *parent, ClassStore::Checking ch
     top->addWidget(heading);
     top->addWidget(m_summary);
     top->addWidget(m_historyPath);
-    auto *layout = new QVBoxLayout(this);
+    auto *overview = new QWidget;
+    auto *layout = new QVBoxLayout(overview);
+    layout->setContentsMargins(QMargins());
     layout->addLayout(top);
     layout->addSpacing(sectionGap / 2);
     layout->addLayout(problemRow);
@@ -234,6 +198,15 @@ ClassPage::ClassPage(QString storePath, QWidget *parent, ClassStore::Checking ch
     layout->addWidget(m_scroll, 1);
     layout->addWidget(m_status);
     layout->addLayout(buttons);
+    // A student's record takes the page's place, and gives it back.
+    m_studentPage = new StudentPage;
+    m_studentPage->layout()->setContentsMargins(QMargins());
+    m_stack = new QStackedWidget;
+    m_stack->setObjectName("classStack");
+    m_stack->addWidget(overview);
+    m_stack->addWidget(m_studentPage);
+    (new QVBoxLayout(this))->addWidget(m_stack);
+    connect(m_studentPage, &StudentPage::closed, this, &ClassPage::showOverview);
 
     buildDropHint();
     // The page takes every drop: a child that took them would hide them from it.
@@ -371,6 +344,15 @@ void ClassPage::buildSections()
     connect(m_passes->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
             [this] { fitHeight(m_passes); });
 
+    // A row per kind and level, a column per week; many weeks scroll sideways.
+    m_weeks = fittedTable("classWeeks", tr("Progress by week, per kind and level"), {});
+    m_weeks->setAccessibleDescription(tr("A row per kind and level and a column per week: the "
+                                         "share right of the answers given that week."));
+    m_weeks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_weeks->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(m_weeks->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { fitHeight(m_weeks); });
+
     m_chart = new QChartView;
     m_chart->setObjectName("classProgressChart");
     m_chart->setMinimumHeight(chartMinimumHeight);
@@ -383,6 +365,7 @@ void ClassPage::buildSections()
     auto *sections = new QVBoxLayout(m_sections);
     sections->setContentsMargins(QMargins());
     sections->setSpacing(sectionGap);
+    sections->addLayout(buildStudentChooser());
     sections->addWidget(section(tr("Students by &attitude"), m_grid, legend));
     m_pair = new QBoxLayout(QBoxLayout::LeftToRight);
     m_pair->setSpacing(sectionGap);
@@ -392,6 +375,7 @@ void ClassPage::buildSections()
         m_pair->setAlignment(m_pair->itemAt(i)->widget(), Qt::AlignTop);
     sections->addLayout(m_pair);
     sections->addWidget(section(tr("Progress by &date"), m_chart));
+    sections->addWidget(section(tr("Progress by wee&k, per kind and level"), m_weeks));
 
     // Results that do not match their work, set elsewhere or copied: shown, never counted.
     m_apart = new LinesView(apartLinesShown);
@@ -400,6 +384,87 @@ void ClassPage::buildSections()
     m_apartPanel = section(tr("Kept apart, not counted"), m_apart);
     m_apartPanel->setObjectName("classApartPanel");
     m_apartPanel->hide();
+}
+
+// The way to one student's record: a list of the students, and the class tables' rows.
+QLayout *ClassPage::buildStudentChooser()
+{
+    m_student = new QComboBox;
+    m_student->setObjectName("classStudent");
+    m_student->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto *label = new QLabel(tr("&Student:"));
+    label->setBuddy(m_student);
+    m_openStudent = new QPushButton(tr("Open their &record"));
+    m_openStudent->setObjectName("classOpenStudent");
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_student, 1);
+    row->addWidget(m_openStudent);
+    connect(m_openStudent, &QPushButton::clicked, this,
+            [this] { openStudent(m_student->currentText()); });
+    for (QTableWidget *table : { m_grid, m_passes }) {
+        table->setToolTip(tr("Double-click a student, or press Enter, to open their record."));
+        const auto openRow = [this](int row) {
+            if (row >= 0 && row < m_figures.students.size())
+                openStudent(m_figures.students[row].student);
+        };
+        connect(table, &QTableWidget::cellDoubleClicked, this, openRow);
+        connect(table->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, openRow);
+    }
+    return row;
+}
+
+void ClassPage::openStudent(const QString &student)
+{
+    if (!m_store || student.isEmpty() || importing())
+        return;
+    ClassRecords records(*m_store);
+    const QList<ResultRecord> results = records.results(student);
+    const QList<KindLevelFigures> kinds = records.byKindAndLevel(student);
+    const QList<WeekFigures> weeks = records.weeks(student);
+    if (!records.error().isEmpty()) {
+        showStatusIn(m_status, records.error(), true);
+        return;
+    }
+    m_studentPage->showStudent(student, results, kinds, weeks);
+    m_stack->setCurrentWidget(m_studentPage);
+    m_studentPage->setFocus();
+    platform::announce(m_studentPage, student);
+}
+
+void ClassPage::showOverview()
+{
+    const QString student = m_studentPage->student();
+    m_stack->setCurrentIndex(0);
+    // Back where the instructor left: on the student's row.
+    const auto row = std::find_if(m_figures.students.cbegin(), m_figures.students.cend(),
+                                  [&](const StudentFigures &s) { return s.student == student; })
+            - m_figures.students.cbegin();
+    if (row < m_figures.students.size()) {
+        m_grid->setCurrentCell(int(row), 0);
+        m_grid->setFocus();
+    }
+}
+
+// Enter opens the record of the student in the table or the list with the focus; elsewhere
+// it imports.
+void ClassPage::enterPressed()
+{
+    if (m_stack->currentWidget() != m_stack->widget(0))
+        return;
+    QWidget *focus = focusWidget();
+    for (QTableWidget *table : { m_grid, m_passes })
+        if (focus == table && table->currentRow() >= 0
+            && table->currentRow() < m_figures.students.size()) {
+            openStudent(m_figures.students[table->currentRow()].student);
+            return;
+        }
+    if (focus == m_student || focus == m_openStudent) {
+        openStudent(m_student->currentText());
+        return;
+    }
+    if (m_import->isEnabled())
+        m_import->click();
 }
 
 void ClassPage::buildScroll()
@@ -439,10 +504,7 @@ QLayout *ClassPage::buildButtons()
     connect(m_report, &QPushButton::clicked, this, &ClassPage::saveReport);
     connect(back, &QPushButton::clicked, this, &ClassPage::closed);
     for (QKeySequence key : { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) })
-        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
-            if (m_import->isEnabled())
-                m_import->click();
-        });
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &ClassPage::enterPressed);
     return buttons;
 }
 
@@ -498,6 +560,7 @@ void ClassPage::refresh()
     openStore();
     m_figures = m_store->figures();
     m_progress = m_store->progress(ClassStore::ProgressBy::Day);
+    m_weekFigures = ClassRecords(*m_store).weeks();
     const SqliteFile &file = m_store->file();
     QString problem = file.error().isEmpty() ? m_store->error() : file.error();
     if (!file.writable() && !file.error().isEmpty())
@@ -527,10 +590,23 @@ void ClassPage::showFigures()
     fillWeakest();
     fillPasses();
     fillProgress();
+    fillWeeks();
     fillApart();
+    fillStudents();
     const bool writable = m_store && m_store->file().writable();
     m_import->setEnabled(!importing() && writable);
     m_report->setEnabled(!importing() && any);
+}
+
+void ClassPage::fillStudents()
+{
+    const QString chosen = m_student->currentText();
+    const QSignalBlocker quiet(m_student);
+    m_student->clear();
+    for (const StudentFigures &student : m_figures.students)
+        m_student->addItem(student.student);
+    m_student->setCurrentIndex(std::max(0, m_student->findText(chosen)));
+    m_openStudent->setEnabled(m_student->count() > 0);
 }
 
 void ClassPage::fillApart()
@@ -687,6 +763,50 @@ void ClassPage::fillPasses()
         m_passes->setItem(row, int(column), cell);
     }
     fitHeight(m_passes);
+}
+
+void ClassPage::fillWeeks()
+{
+    const WeekTable table = WeekTable::of(m_weekFigures);
+    m_weeks->clear();
+    m_weeks->setColumnCount(int(table.mondays.size()));
+    m_weeks->setRowCount(int(table.rows.size()));
+    for (int column = 0; column < table.mondays.size(); ++column) {
+        const QDate monday = table.mondays[column];
+        auto *header = item(QLocale().toString(monday, QStringLiteral("d MMM")), Qt::AlignCenter);
+        const QString week =
+                tr("the week of %1").arg(QLocale().toString(monday, QLocale::LongFormat));
+        header->setToolTip(week);
+        header->setData(Qt::AccessibleTextRole, week);
+        m_weeks->setHorizontalHeaderItem(column, header);
+    }
+    for (int row = 0; row < table.rows.size(); ++row) {
+        const auto [kind, level] = table.rows[row];
+        const QString name = tr("%1, level %2").arg(nameOf(kind)).arg(level);
+        m_weeks->setVerticalHeaderItem(row, item(name));
+        for (int column = 0; column < table.mondays.size(); ++column) {
+            const std::optional<WeekFigures> &week = table.cells[row][column];
+            const QString when = QLocale().toString(table.mondays[column], QLocale::ShortFormat);
+            QTableWidgetItem *cell;
+            QString spoken;
+            if (!week) {
+                cell = item(QStringLiteral("–"), Qt::AlignCenter);
+                cell->setBackground(noAnswers);
+                spoken = tr("%1, the week of %2: no answers").arg(name, when);
+            } else {
+                cell = item(percentText(week->percent()), Qt::AlignCenter);
+                cell->setBackground(ClassReport::colourOf(week->percent()));
+                spoken = tr("%1, the week of %2: %3 right of %n answer(s)", nullptr, week->answers)
+                                 .arg(name, when, percentText(week->percent()))
+                        + u' ' + tr("by %n student(s)", nullptr, week->students);
+            }
+            cell->setForeground(cellInk);
+            cell->setToolTip(spoken);
+            cell->setData(Qt::AccessibleTextRole, spoken);
+            m_weeks->setItem(row, column, cell);
+        }
+    }
+    fitHeight(m_weeks);
 }
 
 void ClassPage::fillProgress()
@@ -913,7 +1033,8 @@ void ClassPage::saveReport()
             tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    const ClassReport report(m_figures, tr("Class report"), now);
+    ClassReport report(m_figures, tr("Class report"), now);
+    report.setWeeks(m_weekFigures);
     QString error;
     if (!report.writePdf(path, &error)) {
         showStatusIn(m_status, error, true);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ClassStore.h"
+#include "ClassRecords.h"
 
 #include <QFutureWatcher>
 #include <QWidget>
@@ -12,6 +12,7 @@
 
 class QBoxLayout;
 class QChartView;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -20,11 +21,13 @@ class QMimeData;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QStackedWidget;
 class QTableWidget;
 
 namespace trainer {
 
 class LinesView;
+class StudentPage;
 
 // The class at a glance, from the class history: students by attitudes coloured by accuracy
 // with the median times, the class's weakest attitudes, each student's progress by date and
@@ -77,15 +80,21 @@ private:
     void buildImportPanel();
     void buildOutcomePanel();
     void buildSections();
+    QLayout *buildStudentChooser();
     void buildScroll();
     QLayout *buildButtons();
     void buildDropHint();
     void openStore();
+    void openStudent(const QString &student);
+    void showOverview();
+    void enterPressed();
+    void fillStudents();
     void startNewHistory();
     void showFigures();
     void fillGrid();
     void fillWeakest();
     void fillProgress();
+    void fillWeeks();
     void fillPasses();
     void fillApart();
     void startWorker(QStringList paths, Outcomes early);
@@ -100,6 +109,7 @@ private:
     std::unique_ptr<ClassStore> m_store;
     ClassFigures m_figures;
     QList<StudentProgress> m_progress;
+    QList<WeekFigures> m_weekFigures;
     std::shared_ptr<ImportRun> m_run;
     std::unique_ptr<Outcomes> m_early; // refused before the worker started
     QFutureWatcher<void> *m_worker = nullptr;
@@ -125,11 +135,16 @@ private:
     QTableWidget *m_weakest = nullptr;
     QChartView *m_chart = nullptr;
     QTableWidget *m_passes = nullptr;
+    QTableWidget *m_weeks = nullptr;
     QBoxLayout *m_pair = nullptr; // the weakest attitudes and the passes
     QLabel *m_status = nullptr;
     QPushButton *m_import = nullptr;
     QPushButton *m_report = nullptr;
     QLabel *m_dropHint = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    StudentPage *m_studentPage = nullptr;
+    QComboBox *m_student = nullptr;
+    QPushButton *m_openStudent = nullptr;
 };
 
 } // namespace trainer

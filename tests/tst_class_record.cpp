@@ -1,0 +1,457 @@
+// SPDX-FileCopyrightText: 2026 Quorb developers
+// SPDX-License-Identifier: MIT
+
+#include "ClassPage.h"
+#include "ClassRecords.h"
+#include "ClassReport.h"
+#include "ClassSamples.h"
+#include "StudentPage.h"
+#include "Wording.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <map>
+#include <tuple>
+
+using namespace trainer;
+
+namespace {
+
+// Two names of 40 characters, alike but for their end: cut at 20, they read the same.
+const QString longName = "Alexandra Konstantinopoulou-Papadopoulou";
+const QString longTwin = "Alexandra Konstantinopoulou-Papadopoulos";
+
+// What the fixture put in, counted by the test itself.
+struct Kept
+{
+    int answers = 0;
+    int right = 0;
+    QSet<QString> students;
+    int results = 0;
+};
+using WeekKey = std::tuple<QDate, int, int>; // Monday, kind, level
+
+// A class of 30 over five weeks: four assignments of two kinds and levels, some taken twice.
+struct ClassOfThirty
+{
+    QStringList students;
+    QList<Result> results;
+    std::map<WeekKey, Kept> weeks;
+
+    ClassOfThirty()
+    {
+        for (int i = 1; i <= 28; ++i)
+            students << QString("Student %1").arg(i, 2, 10, QChar('0'));
+        students << longName << longTwin;
+        struct Work
+        {
+            const char *title;
+            QuestionKind kind;
+            int level;
+        };
+        const std::array<Work, 4> works{
+            Work{ "Week 1: the outside view", QuestionKind::OutsideView, 2 },
+            Work{ "Week 2: the instrument alone", QuestionKind::ReadInstrument, 3 },
+            Work{ "Week 3: smaller angles", QuestionKind::OutsideView, 3 },
+            Work{ "Check ride", QuestionKind::OutsideView, 2 }
+        };
+        QRandomGenerator draw(30);
+        // Monday 2 March 2026, mid-morning in UTC: the same day in any zone near it.
+        const QDateTime monday(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
+        for (qsizetype w = 0; w < qsizetype(works.size()); ++w) {
+            Assignment set =
+                    samples::assignment(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            set.title = works[size_t(w)].title;
+            set.kind = works[size_t(w)].kind;
+            set.level = works[size_t(w)].level;
+            set.length = 10;
+            set.passPercent = 60;
+            for (qsizetype s = 0; s < students.size(); ++s) {
+                // Every day of the week, Sunday too; every third student tries again next day.
+                const int attempts = s % 3 == 0 ? 2 : 1;
+                for (int attempt = 0; attempt < attempts; ++attempt) {
+                    const QDateTime start =
+                            monday.addDays(7 * w + (s % 7) + attempt).addSecs(60 * s);
+                    add(set, students[s], start, 40 + int(s) + 10 * int(w), draw);
+                }
+            }
+        }
+    }
+
+    void add(const Assignment &set, const QString &student, const QDateTime &start, int skill,
+             QRandomGenerator &draw)
+    {
+        QList<std::array<int, 3>> answers;
+        for (int i = 0; i < set.length; ++i) {
+            const int asked = (i + int(draw.bounded(9))) % 9;
+            const bool right = int(draw.bounded(100)) < skill;
+            const bool timedOut = !right && draw.bounded(5) == 0;
+            answers.push_back({ asked,
+                                timedOut        ? -1
+                                        : right ? asked
+                                                : (asked + 1) % 9,
+                                800 + int(draw.bounded(4000)) });
+        }
+        const Result result = samples::result(
+                student, QUuid::createUuid().toString(QUuid::WithoutBraces), answers, start, set);
+        results << result;
+        const QDate day = result.finished.toLocalTime().date();
+        Kept &week = weeks[{ day.addDays(-(day.dayOfWeek() - 1)), int(set.kind), set.level }];
+        for (const ResultAnswer &answer : result.answers) {
+            ++week.answers;
+            week.right += answer.right();
+        }
+        week.students.insert(student);
+        ++week.results;
+    }
+
+    QList<Result> of(const QString &student) const
+    {
+        QList<Result> theirs;
+        for (const Result &result : results)
+            if (result.student == student)
+                theirs << result;
+        std::sort(theirs.begin(), theirs.end(),
+                  [](const Result &a, const Result &b) { return a.finished < b.finished; });
+        return theirs;
+    }
+};
+
+// English plurals for the page's texts: "%n result(s)" reads "1 result" and "2 results".
+class EnglishPlurals : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int n) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        if (n < 0 || !text.contains("%n"))
+            return {};
+        return QString(text).replace("(s)", n == 1 ? "" : "s");
+    }
+};
+
+QStringList columnTexts(const QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+} // namespace
+
+class tst_ClassRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void studentRecordReadBack_data();
+    void studentRecordReadBack();
+    void weeksCountedByKindAndLevel();
+    void reportNamesWhole_data();
+    void reportNamesWhole();
+    void reportOfThirty();
+
+private:
+    template <typename T>
+    T *child(const char *name)
+    {
+        T *found = m_page->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+    void showPage();
+    int rowOf(const QString &student);
+
+    EnglishPlurals m_plurals;
+    ClassOfThirty m_class;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_storePath;
+    std::unique_ptr<ClassPage> m_page;
+};
+
+void tst_ClassRecord::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::installTranslator(&m_plurals);
+}
+
+void tst_ClassRecord::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_storePath = m_dir->filePath("class-history.sqlite");
+    // The results are written by hand: taken unchecked, straight into the class history.
+    ClassStore store(m_storePath, SqliteFile::Access::ReadWrite, ClassStore::Checking::Off);
+    for (const Result &result : m_class.results)
+        QCOMPARE(store.importResult(result, "fixture").status, ImportOutcome::Status::Imported);
+}
+
+void tst_ClassRecord::cleanup()
+{
+    m_page.reset();
+    m_dir.reset();
+}
+
+void tst_ClassRecord::showPage()
+{
+    m_page = std::make_unique<ClassPage>(m_storePath, nullptr, ClassStore::Checking::Off);
+    m_page->resize(1000, 760);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QApplication::setActiveWindow(m_page.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+}
+
+int tst_ClassRecord::rowOf(const QString &student)
+{
+    auto *grid = child<QTableWidget>("classGrid");
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->verticalHeaderItem(row)->text() == student)
+            return row;
+    return -1;
+}
+
+void tst_ClassRecord::studentRecordReadBack_data()
+{
+    QTest::addColumn<QString>("student");
+    QTest::addColumn<QString>("way"); // to the record
+    QTest::addRow("the long name, by a double-click on the grid") << longName << "double-click";
+    QTest::addRow("its twin, by Enter on the pass table") << longTwin << "enter";
+    QTest::addRow("a student who tried again, from the list") << "Student 04"
+                                                              << "list";
+}
+
+// Each result of the student as the fixture made it: the date, the attempt, the score, the
+// time taken; their answers by kind and level.
+void tst_ClassRecord::studentRecordReadBack()
+{
+    QFETCH(QString, student);
+    QFETCH(QString, way);
+    showPage();
+    const int row = rowOf(student);
+    QVERIFY(row >= 0);
+    auto *stack = child<QStackedWidget>("classStack");
+    auto *record = child<StudentPage>("studentPage");
+    if (way == "double-click") {
+        auto *grid = child<QTableWidget>("classGrid");
+        grid->scrollToItem(grid->item(row, 3));
+        const QRect cell = grid->visualItemRect(grid->item(row, 3));
+        // A double-click as the mouse gives it: a click, then the second press.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    } else if (way == "enter") {
+        auto *passes = child<QTableWidget>("classPasses");
+        passes->setFocus();
+        passes->setCurrentCell(row, 1);
+        QTest::keyClick(passes, Qt::Key_Return);
+    } else {
+        auto *list = child<QComboBox>("classStudent");
+        QCOMPARE(list->count(), m_class.students.size());
+        list->setCurrentIndex(list->findText(student));
+        QTest::mouseClick(child<QPushButton>("classOpenStudent"), Qt::LeftButton);
+    }
+    QCOMPARE(stack->currentWidget(), record);
+    QCOMPARE(child<QLabel>("studentName")->text(), student); // whole
+
+    const QList<Result> theirs = m_class.of(student);
+    auto *results = child<QTableWidget>("studentResults");
+    QCOMPARE(results->rowCount(), theirs.size());
+    QHash<QString, int> attempts;
+    for (int r = 0; r < theirs.size(); ++r) {
+        const Result &result = theirs[r];
+        const int right = result.summary.allRight;
+        qint64 millis = 0;
+        for (const ResultAnswer &answer : result.answers)
+            millis += answer.millis;
+        const QStringList expected{
+            QLocale().toString(result.finished.toLocalTime(), QLocale::ShortFormat),
+            result.assignment.title,
+            nameOf(result.assignment.kind),
+            QString::number(result.assignment.level),
+            QString::number(++attempts[result.assignment.id]),
+            QString("%1 of 10 · %2 %").arg(right).arg(right * 10),
+            seconds(millis),
+        };
+        for (int column = 0; column < expected.size(); ++column)
+            QCOMPARE(results->item(r, column)->text(), expected[column]);
+        QCOMPARE(results->item(r, 8)->text(), result.summary.passed ? "✓ passed" : "✗ failed");
+    }
+    if (student == "Student 04")
+        QVERIFY(columnTexts(results, 4).contains("2"));
+
+    // By kind and level: the answers counted here.
+    std::map<std::pair<int, int>, std::pair<int, int>> kinds;
+    for (const Result &result : theirs)
+        for (const ResultAnswer &answer : result.answers) {
+            auto &[answers, right] = kinds[{ int(answer.kind), answer.level }];
+            ++answers;
+            right += answer.right();
+        }
+    auto *byKind = child<QTableWidget>("studentKinds");
+    QCOMPARE(byKind->rowCount(), int(kinds.size()));
+    int r = 0;
+    for (const auto &[key, counts] : kinds) {
+        QCOMPARE(byKind->item(r, 0)->text(), nameOf(QuestionKind(key.first)));
+        QCOMPARE(byKind->item(r, 1)->text(), QString::number(key.second));
+        QCOMPARE(byKind->item(r, 2)->text(), QString::number(counts.first));
+        QCOMPARE(byKind->item(r, 3)->text(),
+                 QString("%1 %").arg(std::round(100.0 * counts.second / counts.first)));
+        ++r;
+    }
+
+    // Back to the class, on the student's row; Escape goes back too.
+    QTest::mouseClick(child<QPushButton>("studentBack"), Qt::LeftButton);
+    QCOMPARE(stack->currentIndex(), 0);
+    QCOMPARE(child<QTableWidget>("classGrid")->currentRow(), row);
+    QTest::mouseClick(child<QPushButton>("classOpenStudent"), Qt::LeftButton);
+    QCOMPARE(stack->currentWidget(), record);
+    QTest::keyClick(record, Qt::Key_Escape);
+    QCOMPARE(stack->currentIndex(), 0);
+}
+
+// Each week's answers per kind and level, as the fixture counted them; a Sunday's result
+// in its own week, the Monday after in the next.
+void tst_ClassRecord::weeksCountedByKindAndLevel()
+{
+    QCOMPARE(ClassRecords::weekOf(QDateTime(QDate(2026, 3, 8), QTime(12, 0))), QDate(2026, 3, 2));
+    QCOMPARE(ClassRecords::weekOf(QDateTime(QDate(2026, 3, 9), QTime(0, 30))), QDate(2026, 3, 9));
+    ClassStore store(m_storePath);
+    const QList<WeekFigures> weeks = ClassRecords(store).weeks();
+    QCOMPARE(weeks.size(), qsizetype(m_class.weeks.size()));
+    for (const WeekFigures &week : weeks) {
+        const auto kept = m_class.weeks.find({ week.monday, int(week.kind), week.level });
+        QVERIFY2(kept != m_class.weeks.end(), qPrintable(week.monday.toString()));
+        QCOMPARE(week.answers, kept->second.answers);
+        QCOMPARE(week.right, kept->second.right);
+        QCOMPARE(week.students, int(kept->second.students.size()));
+        QCOMPARE(week.results, kept->second.results);
+    }
+    // One student's weeks are theirs alone.
+    int theirs = 0;
+    for (const WeekFigures &week : ClassRecords(store).weeks(longName))
+        theirs += week.answers;
+    QCOMPARE(theirs, 10 * int(m_class.of(longName).size()));
+
+    // The page: a row per kind and level, a column per week, each cell its share right.
+    showPage();
+    auto *table = child<QTableWidget>("classWeeks");
+    QSet<QDate> mondays;
+    QSet<std::pair<int, int>> rows;
+    for (const auto &[key, kept] : m_class.weeks) {
+        mondays.insert(std::get<0>(key));
+        rows.insert({ std::get<1>(key), std::get<2>(key) });
+    }
+    QCOMPARE(table->columnCount(), mondays.size());
+    QCOMPARE(table->rowCount(), rows.size());
+    QList<QDate> columns = mondays.values();
+    std::sort(columns.begin(), columns.end());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString name = table->verticalHeaderItem(row)->text();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QCOMPARE(table->horizontalHeaderItem(column)->text(),
+                     QLocale().toString(columns[column], "d MMM"));
+            std::optional<Kept> kept;
+            for (const auto &[key, counts] : m_class.weeks)
+                if (std::get<0>(key) == columns[column]
+                    && name
+                            == QString("%1, level %2")
+                                       .arg(nameOf(QuestionKind(std::get<1>(key))))
+                                       .arg(std::get<2>(key)))
+                    kept = counts;
+            QCOMPARE(table->item(row, column)->text(),
+                     kept ? QString("%1 %").arg(std::round(100.0 * kept->right / kept->answers))
+                          : QString("–"));
+        }
+    }
+}
+
+void tst_ClassRecord::reportNamesWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("lines");
+    QTest::addRow("a short name, one line") << "Student 01" << 106.0 << 1;
+    QTest::addRow("the long name, broken at its space and hyphen") << longName << 106.0 << 3;
+    QTest::addRow("the long name in a wide column") << longName << 400.0 << 1;
+    QTest::addRow("a word wider than the column, broken within")
+            << "Konstantinopoulou" << 30.0 << -1;
+    QTest::addRow("empty") << "" << 106.0 << 1;
+}
+
+// Every character of the text in lines within the width; the two long names told apart.
+void tst_ClassRecord::reportNamesWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(int, lines);
+    QFont font;
+    font.setPixelSize(9);
+    const QStringList wrapped = ClassReport::wrappedLines(text, font, width);
+    if (lines > 0)
+        QCOMPARE(wrapped.size(), lines);
+    else
+        QVERIFY(wrapped.size() > 1);
+    for (const QString &line : wrapped)
+        QVERIFY2(QFontMetricsF(font).horizontalAdvance(line) <= width, qPrintable(line));
+    QCOMPARE(wrapped.join("").remove(' '), QString(text).remove(' '));
+    if (text == longName) {
+        // Whole, the twin's last line is not this one's: cut, the two read alike.
+        const QStringList twin = ClassReport::wrappedLines(longTwin, font, width);
+        QCOMPARE(twin.size(), wrapped.size());
+        QVERIFY(twin.last() != wrapped.last());
+    }
+}
+
+// The report of the whole class: laid out, every page painted, in a few pages.
+void tst_ClassRecord::reportOfThirty()
+{
+    ClassStore store(m_storePath);
+    QElapsedTimer made;
+    made.start();
+    ClassReport report(store.figures(), "Class report", QDateTime::currentDateTime());
+    report.setWeeks(ClassRecords(store).weeks());
+    const QString pdf = m_dir->filePath("class.pdf");
+    QString error;
+    QVERIFY2(report.writePdf(pdf, &error), qPrintable(error));
+    const qint64 millis = made.elapsed();
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(int(bytes.count("/Type /Page\n")), report.pageCount());
+    qInfo("The report of 30 students: %d pages in %lld ms", report.pageCount(), millis);
+    QVERIFY(report.pageCount() <= 6);
+    if (const QString folder = qEnvironmentVariable("QUORB_TRAINER_SHOTS"); !folder.isEmpty())
+        for (int page = 0; page < report.pageCount(); ++page)
+            QVERIFY(report.pageImage(page, 900).save(
+                    QString("%1/class-report-%2.png").arg(folder).arg(page + 1)));
+    // No page left blank by the layout: the last holds ink too.
+    const QImage last = report.pageImage(report.pageCount() - 1, 300);
+    int inked = 0;
+    for (int y = 0; y < last.height(); ++y)
+        for (int x = 0; x < last.width(); ++x)
+            inked += last.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY(inked > 100);
+}
+
+QTEST_MAIN(tst_ClassRecord)
+#include "tst_class_record.moc"
