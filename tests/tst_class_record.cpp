@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -166,6 +168,7 @@ private slots:
     void studentRecordReadBack_data();
     void studentRecordReadBack();
     void weeksCountedByKindAndLevel();
+    void passTableReadableAtDefaultSize();
     void reportNamesWhole_data();
     void reportNamesWhole();
     void reportOfThirty();
@@ -419,6 +422,48 @@ void tst_ClassRecord::reportNamesWhole()
         const QStringList twin = ClassReport::wrappedLines(longTwin, font, width);
         QCOMPARE(twin.size(), wrapped.size());
         QVERIFY(twin.last() != wrapped.last());
+    }
+}
+
+// At the window's first size: every name whole, and the scroll bar brings each assignment
+// into sight.
+void tst_ClassRecord::passTableReadableAtDefaultSize()
+{
+    showPage();
+    QCoreApplication::sendPostedEvents();
+    QTest::qWait(0);
+    auto *passes = child<QTableWidget>("classPasses");
+    if (const QString folder = qEnvironmentVariable("QUORB_TRAINER_SHOTS"); !folder.isEmpty()) {
+        auto *scroll = child<QScrollArea>("classScroll");
+        scroll->ensureWidgetVisible(passes);
+        QVERIFY(m_page->grab().save(folder + "/class-30.png"));
+    }
+    const QFontMetrics metrics(passes->verticalHeader()->font());
+    for (const QString &student : m_class.students)
+        QVERIFY2(passes->verticalHeader()->width() >= metrics.horizontalAdvance(student),
+                 qPrintable(student));
+    QCOMPARE(passes->columnCount(), 4);
+    // Each title whole in its header.
+    QHeaderView *header = passes->horizontalHeader();
+    for (int column = 0; column < passes->columnCount(); ++column)
+        for (const QString &line : passes->horizontalHeaderItem(column)->text().split('\n'))
+            QVERIFY2(header->fontMetrics().horizontalAdvance(line) < header->sectionSize(column),
+                     qPrintable(line));
+    // The scroll bar's ends show the first column and the last.
+    QScrollBar *bar = passes->horizontalScrollBar();
+    for (int column : { 0, int(passes->columnCount()) - 1 }) {
+        bar->setValue(column == 0 ? bar->minimum() : bar->maximum());
+        const QRect cell = passes->visualItemRect(passes->item(0, column));
+        QVERIFY2(passes->viewport()->rect().contains(cell),
+                 qPrintable(QString("column %1 at %2, bar %3 of %4")
+                                    .arg(column)
+                                    .arg(cell.left())
+                                    .arg(bar->value())
+                                    .arg(bar->maximum())));
+        // Its text whole in the cell.
+        QVERIFY(QFontMetrics(passes->item(0, column)->font())
+                        .horizontalAdvance(passes->item(0, column)->text())
+                < cell.width());
     }
 }
 

@@ -336,10 +336,14 @@ void ClassPage::buildSections()
     m_passes = fittedTable("classPasses", tr("Pass or fail per assignment and student"), {});
     m_passes->setAccessibleDescription(tr("A row per student and a column per assignment: "
                                           "passed or failed, and the best share right."));
-    m_passes->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its title and cells, the names whole beside them: what does not
+    // fit scrolls, a pixel at a time.
+    m_passes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_passes->horizontalHeader()->setStretchLastSection(true);
     m_passes->horizontalHeader()->setMinimumSectionSize(
             m_passes->fontMetrics().horizontalAdvance(tr("✓ %1").arg(percentText(100)))
             + 2 * sectionGap);
+    m_passes->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_passes->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_passes->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
             [this] { fitHeight(m_passes); });
@@ -541,11 +545,22 @@ void ClassPage::showEvent(QShowEvent *event)
 void ClassPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The two tables side by side where both fit, else one above the other.
-    m_pair->setDirection(width() >= sideBySideWidth ? QBoxLayout::LeftToRight
-                                                    : QBoxLayout::TopToBottom);
+    arrangePair();
     m_dropHint->setGeometry(
             rect().adjusted(dropHintMargin, dropHintMargin, -dropHintMargin, -dropHintMargin));
+}
+
+void ClassPage::arrangePair()
+{
+    // The two tables side by side where the page is wide and the passes fit in half of it,
+    // else one above the other: a pass table of many students or assignments takes the width.
+    QHeaderView *columns = m_passes->horizontalHeader();
+    int wanted = 2 * m_passes->frameWidth() + m_passes->verticalHeader()->sizeHint().width();
+    for (int column = 0; column < m_passes->columnCount(); ++column)
+        wanted += std::max(columns->sectionSizeHint(column), columns->minimumSectionSize());
+    const bool sideBySide =
+            width() >= sideBySideWidth && wanted + 3 * sectionGap <= (width() - sectionGap) / 2;
+    m_pair->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void ClassPage::openStore()
@@ -763,6 +778,7 @@ void ClassPage::fillPasses()
         m_passes->setItem(row, int(column), cell);
     }
     fitHeight(m_passes);
+    arrangePair();
 }
 
 void ClassPage::fillWeeks()

@@ -96,6 +96,7 @@ private:
     void fillProgress();
     void fillWeeks();
     void fillPasses();
+    void arrangePair();
     void fillApart();
     void startWorker(QStringList paths, Outcomes early);
     void workerProgressed(int done);
