@@ -9,7 +9,11 @@
 #include "Wording.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QLegend>
+#include <QLineSeries>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -169,6 +173,7 @@ private slots:
     void studentRecordReadBack();
     void weeksCountedByKindAndLevel();
     void passTableReadableAtDefaultSize();
+    void chartOneStudentAtATime();
     void reportNamesWhole_data();
     void reportNamesWhole();
     void reportOfThirty();
@@ -465,6 +470,47 @@ void tst_ClassRecord::passTableReadableAtDefaultSize()
                         .horizontalAdvance(passes->item(0, column)->text())
                 < cell.width());
     }
+}
+
+// With 30 students, two lines and a legend of two: the student chosen, and the class.
+void tst_ClassRecord::chartOneStudentAtATime()
+{
+    showPage();
+    auto *chart = child<QChartView>("classProgressChart");
+    auto *chooser = child<QComboBox>("classChartStudent");
+    QCOMPARE(chooser->count(), m_class.students.size());
+    // Each day's share right, counted here: the student's own, and all answers of the day.
+    const auto daysOf = [&](const QString &student) {
+        std::map<QDate, std::pair<int, int>> days;
+        for (const Result &result : m_class.results)
+            if (student.isEmpty() || result.student == student) {
+                auto &[questions, right] = days[result.finished.toLocalTime().date()];
+                questions += result.summary.questions;
+                right += result.summary.allRight;
+            }
+        return days;
+    };
+    const auto wholeClass = daysOf({});
+    const QDate first = wholeClass.begin()->first;
+    const auto pointsOf = [&](const std::map<QDate, std::pair<int, int>> &days) {
+        QList<QPointF> points;
+        for (const auto &[day, counts] : days)
+            points << QPointF(first.daysTo(day), 100.0 * counts.second / counts.first);
+        return points;
+    };
+    for (const QString &student : { longTwin, longName, QString("Student 17") }) {
+        chooser->setCurrentIndex(chooser->findText(student));
+        const auto series = chart->chart()->series();
+        QCOMPARE(series.size(), 2);
+        QCOMPARE(series[0]->name(), student);
+        QCOMPARE(static_cast<QLineSeries *>(series[0])->points(), pointsOf(daysOf(student)));
+        QCOMPARE(series[1]->name(), "The class");
+        QCOMPARE(static_cast<QLineSeries *>(series[1])->points(), pointsOf(wholeClass));
+        QCOMPARE(chart->chart()->legend()->markers().size(), 2);
+    }
+    // The choice stays over a refresh, as after an import.
+    m_page->refresh();
+    QCOMPARE(chart->chart()->series().at(0)->name(), "Student 17");
 }
 
 // The report of the whole class: laid out, every page painted, in a few pages.

@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMap>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
@@ -60,11 +61,10 @@ constexpr int apartLinesShown = 5; // of the results kept apart
 constexpr int headerLineLength = 16; // characters in a column's header before it takes two lines
 constexpr int sideBySideWidth = 900; // the page's width from which two tables share a row
 
-// The students' lines, told apart by colour also by those who see colours otherwise (the
-// Okabe and Ito palette, its yellow left out as too pale on white); more students take them
-// again.
-constexpr std::array<QRgb, 7> lineColours{ 0xff0072b2, 0xffe69f00, 0xff009e73, 0xffd55e00,
-                                           0xffcc79a7, 0xff56b4e9, 0xff000000 };
+// The student's line and the class's, told apart by those who see colours otherwise too
+// (the Okabe and Ito palette's blue, and black dashed).
+constexpr QRgb studentLineColour = 0xff0072b2;
+constexpr QRgb classLineColour = 0xff000000;
 constexpr int lineWidth = 2;
 
 // The cells' text reads on their pale colours in a dark theme too.
@@ -357,13 +357,18 @@ void ClassPage::buildSections()
     connect(m_weeks->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
             [this] { fitHeight(m_weeks); });
 
+    m_chartStudent = new QComboBox;
+    m_chartStudent->setObjectName("classChartStudent");
+    m_chartStudent->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_chartStudent, &QComboBox::currentIndexChanged, this, &ClassPage::fillProgress);
+
     m_chart = new QChartView;
     m_chart->setObjectName("classProgressChart");
     m_chart->setMinimumHeight(chartMinimumHeight);
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setFocusPolicy(Qt::StrongFocus);
-    m_chart->setAccessibleName(tr("Progress by date: the share right on both axes per day, a "
-                                  "line per student"));
+    m_chart->setAccessibleName(tr("Progress by date: the share right on both axes per day, of "
+                                  "the student shown and of the class"));
 
     m_sections = new QWidget;
     auto *sections = new QVBoxLayout(m_sections);
@@ -378,7 +383,14 @@ void ClassPage::buildSections()
     for (int i = 0; i < m_pair->count(); ++i)
         m_pair->setAlignment(m_pair->itemAt(i)->widget(), Qt::AlignTop);
     sections->addLayout(m_pair);
-    sections->addWidget(section(tr("Progress by &date"), m_chart));
+    auto *chosen = new QLabel(tr("Student s&hown:"));
+    chosen->setBuddy(m_chartStudent);
+    auto *chooser = new QHBoxLayout;
+    chooser->addWidget(chosen);
+    chooser->addWidget(m_chartStudent, 1);
+    auto *chartBox = section(tr("Progress by &date"), m_chart);
+    static_cast<QVBoxLayout *>(chartBox->layout())->insertLayout(0, chooser);
+    sections->addWidget(chartBox);
     sections->addWidget(section(tr("Progress by wee&k, per kind and level"), m_weeks));
 
     // Results that do not match their work, set elsewhere or copied: shown, never counted.
@@ -601,13 +613,13 @@ void ClassPage::showFigures()
                 + tr("%n answer(s)", nullptr, int(m_figures.answers)));
     m_empty->setVisible(!any);
     m_sections->setVisible(any);
+    fillStudents();
     fillGrid();
     fillWeakest();
     fillPasses();
     fillProgress();
     fillWeeks();
     fillApart();
-    fillStudents();
     const bool writable = m_store && m_store->file().writable();
     m_import->setEnabled(!importing() && writable);
     m_report->setEnabled(!importing() && any);
@@ -615,12 +627,14 @@ void ClassPage::showFigures()
 
 void ClassPage::fillStudents()
 {
-    const QString chosen = m_student->currentText();
-    const QSignalBlocker quiet(m_student);
-    m_student->clear();
-    for (const StudentFigures &student : m_figures.students)
-        m_student->addItem(student.student);
-    m_student->setCurrentIndex(std::max(0, m_student->findText(chosen)));
+    for (QComboBox *list : { m_student, m_chartStudent }) {
+        const QString chosen = list->currentText();
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const StudentFigures &student : m_figures.students)
+            list->addItem(student.student);
+        list->setCurrentIndex(std::max(0, list->findText(chosen)));
+    }
     m_openStudent->setEnabled(m_student->count() > 0);
 }
 
@@ -825,23 +839,50 @@ void ClassPage::fillWeeks()
     fitHeight(m_weeks);
 }
 
+namespace {
+
+// A line of the chart: the share right on each day, days counted from the first.
+QLineSeries *progressLine(const QString &name, const QList<ProgressPoint> &points,
+                          const QDate &first, const QPen &pen)
+{
+    auto *line = new QLineSeries;
+    line->setName(name);
+    line->setPen(pen);
+    for (const ProgressPoint &point : points)
+        line->append(qreal(first.daysTo(point.day)), point.percent());
+    line->setPointsVisible(true);
+    return line;
+}
+
+// The class as one: each day's answers of every student together.
+QList<ProgressPoint> classByDay(const QList<StudentProgress> &students)
+{
+    QMap<QDate, ProgressPoint> days;
+    for (const StudentProgress &student : students)
+        for (const ProgressPoint &point : student.points) {
+            ProgressPoint &day = days[point.day];
+            day.day = point.day;
+            day.questions += point.questions;
+            day.allRight += point.allRight;
+        }
+    return days.values();
+}
+
+} // namespace
+
+// One student's line at a time, beside the class's: thirty lines in a few colours read as
+// none.
 void ClassPage::fillProgress()
 {
     auto *chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins());
-    QDate first, last;
-    for (const StudentProgress &student : m_progress)
-        for (const ProgressPoint &point : student.points) {
-            if (!first.isValid() || point.day < first)
-                first = point.day;
-            if (!last.isValid() || point.day > last)
-                last = point.day;
-        }
+    const QList<ProgressPoint> wholeClass = classByDay(m_progress);
+    const QDate first = wholeClass.isEmpty() ? QDate() : wholeClass.front().day;
     // A day is a whole number from the first, its label under its points.
     auto *days = new QCategoryAxis;
     days->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const qint64 span = first.isValid() ? first.daysTo(last) : 0;
+    const qint64 span = first.isValid() ? first.daysTo(wholeClass.back().day) : 0;
     days->setRange(-0.5, qreal(span) + 0.5);
     days->setStartValue(-0.5);
     const qint64 step = std::max<qint64>(1, (span + dayLabelsAtMost) / dayLabelsAtMost);
@@ -853,25 +894,35 @@ void ClassPage::fillProgress()
     percent->setLabelFormat(QStringLiteral("%d %%"));
     chart->addAxis(days, Qt::AlignBottom);
     chart->addAxis(percent, Qt::AlignLeft);
-    QStringList spoken;
-    for (qsizetype index = 0; index < m_progress.size(); ++index) {
-        const StudentProgress &student = m_progress[index];
-        auto *line = new QLineSeries;
-        line->setName(student.student);
-        QPen pen(QColor::fromRgb(lineColours[size_t(index) % lineColours.size()]));
+    QList<QLineSeries *> lines;
+    const auto chosen = std::find_if(m_progress.cbegin(), m_progress.cend(),
+                                     [&](const StudentProgress &student) {
+                                         return student.student == m_chartStudent->currentText();
+                                     });
+    if (chosen != m_progress.cend()) {
+        QPen pen{ QColor::fromRgb(studentLineColour) };
         pen.setWidth(lineWidth);
-        line->setPen(pen);
-        QStringList points;
-        for (const ProgressPoint &point : student.points) {
-            line->append(qreal(first.daysTo(point.day)), point.percent());
-            points << tr("%1 on %2")
-                              .arg(percentText(point.percent()),
-                                   QLocale().toString(point.day, QLocale::ShortFormat));
-        }
-        line->setPointsVisible(true);
+        lines << progressLine(chosen->student, chosen->points, first, pen);
+    }
+    if (!wholeClass.isEmpty()) {
+        QPen pen{ QColor::fromRgb(classLineColour) };
+        pen.setWidth(lineWidth);
+        pen.setStyle(Qt::DashLine);
+        lines << progressLine(tr("The class"), wholeClass, first, pen);
+    }
+    for (QLineSeries *line : lines) {
         chart->addSeries(line);
         line->attachAxis(days);
         line->attachAxis(percent);
+    }
+    // In words, every student's days: a screen reader is not held to one line at a time.
+    QStringList spoken;
+    for (const StudentProgress &student : m_progress) {
+        QStringList points;
+        for (const ProgressPoint &point : student.points)
+            points << tr("%1 on %2")
+                              .arg(percentText(point.percent()),
+                                   QLocale().toString(point.day, QLocale::ShortFormat));
         spoken << tr("%1: %2.").arg(student.student, points.join(QStringLiteral(", ")));
     }
     m_chart->setAccessibleDescription(spoken.join(u' '));

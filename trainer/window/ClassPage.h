@@ -145,6 +145,7 @@ private:
     QStackedWidget *m_stack = nullptr;
     StudentPage *m_studentPage = nullptr;
     QComboBox *m_student = nullptr;
+    QComboBox *m_chartStudent = nullptr;
     QPushButton *m_openStudent = nullptr;
 };
 
