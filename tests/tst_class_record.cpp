@@ -12,6 +12,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QLegend>
 #include <QLineSeries>
 #include <QElapsedTimer>
@@ -158,6 +161,62 @@ QStringList columnTexts(const QTableWidget *table, int column)
     return texts;
 }
 
+// A CSV's rows as a spreadsheet reads them: quoted cells, quotes doubled, commas and line
+// breaks inside quotes kept.
+QList<QStringList> parsedCsv(const QString &text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row << cell;
+            cell.clear();
+        } else if (c == '\n') {
+            row << cell;
+            rows << row;
+            row.clear();
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    if (!row.isEmpty() || !cell.isEmpty())
+        rows << (row << cell);
+    return rows;
+}
+
+// Answers the modal file dialog with the path, typed as a user types it.
+bool answerFileDialog(const QString &path, const std::function<void()> &act)
+{
+    bool answered = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            timer.stop();
+            answered = true;
+            dialog->findChild<QLineEdit *>("fileNameEdit")->setText(path);
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    });
+    timer.start(10);
+    act();
+    return QTest::qWaitFor([&] { return answered; });
+}
+
 } // namespace
 
 class tst_ClassRecord : public QObject
@@ -174,6 +233,7 @@ private slots:
     void weeksCountedByKindAndLevel();
     void passTableReadableAtDefaultSize();
     void chartOneStudentAtATime();
+    void csvOfEveryResult();
     void reportNamesWhole_data();
     void reportNamesWhole();
     void reportOfThirty();
@@ -511,6 +571,75 @@ void tst_ClassRecord::chartOneStudentAtATime()
     // The choice stays over a refresh, as after an import.
     m_page->refresh();
     QCOMPARE(chart->chart()->series().at(0)->name(), "Student 17");
+}
+
+// A row per result under the columns' names, read back as a spreadsheet would; names and
+// titles that quote, separate or look like formulas come back as text.
+void tst_ClassRecord::csvOfEveryResult()
+{
+    Assignment odd = samples::assignment(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    odd.title = "Week 5: \"the, quoted\" one";
+    QList<Result> results = m_class.results;
+    {
+        ClassStore store(m_storePath, SqliteFile::Access::ReadWrite, ClassStore::Checking::Off);
+        for (const QString &name : { "=HYPERLINK(\"http://example.org\")", "+44 pilot", "-1 pilot",
+                                     "@pilot, \"the\" one" }) {
+            const Result result =
+                    samples::result(name, QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                    { { 0, 0, 1500 }, { 4, 3, 2500 } },
+                                    QDateTime(QDate(2026, 4, 6), QTime(9, 0), Qt::UTC), odd);
+            QCOMPARE(store.importResult(result, "fixture").status, ImportOutcome::Status::Imported);
+            results << result;
+        }
+    }
+    showPage();
+    const QString path = m_dir->filePath("class 3B");
+    QVERIFY(answerFileDialog(
+            path, [&] { QTest::mouseClick(child<QPushButton>("classCsv"), Qt::LeftButton); }));
+    QFile file(path + ".csv");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = parsedCsv(QString::fromUtf8(file.readAll()));
+    QVERIFY2(child<QLabel>("classStatus")
+                     ->text()
+                     .contains(QString("a row each (%1 results)").arg(results.size())),
+             qPrintable(child<QLabel>("classStatus")->text()));
+    QCOMPARE(rows.size(), results.size() + 1);
+    const QStringList header = rows[0];
+    QCOMPARE(header, ClassRecords::csvHeader());
+    const auto at = [&](const QStringList &row, const char *column) {
+        const qsizetype index = header.indexOf(QString(column));
+        return index >= 0 && index < row.size() ? row[index] : QString("(no %1)").arg(column);
+    };
+    QHash<QString, Result> byId;
+    for (const Result &result : results)
+        byId.insert(result.id, result);
+    for (const QStringList &row : rows.mid(1)) {
+        QCOMPARE(row.size(), header.size());
+        QVERIFY(byId.contains(at(row, "result")));
+        const Result result = byId.take(at(row, "result"));
+        QString student = result.student;
+        if (QString("=+-@").contains(student[0]))
+            student.prepend('\''); // text, never a formula
+        QCOMPARE(at(row, "student"), student);
+        QCOMPARE(at(row, "title"), result.assignment.title);
+        QCOMPARE(at(row, "kind"), codeOf(result.assignment.kind));
+        QCOMPARE(at(row, "level").toInt(), result.assignment.level);
+        QCOMPARE(QDateTime::fromString(at(row, "finished"), Qt::ISODateWithMs), result.finished);
+        QCOMPARE(at(row, "right").toInt(), result.summary.allRight);
+        QCOMPARE(at(row, "questions set").toInt(), result.assignment.length);
+        QCOMPARE(at(row, "unanswered").toInt(), result.summary.unanswered);
+        QCOMPARE(at(row, "passed"), result.summary.passed ? "yes" : "no");
+        qint64 millis = 0;
+        for (const ResultAnswer &answer : result.answers)
+            millis += answer.millis;
+        QCOMPARE(qRound64(at(row, "seconds answering").toDouble() * 1000), millis);
+    }
+    QVERIFY(byId.isEmpty()); // every result, once
+
+    // A folder that cannot be written: the words say so, and no file is left.
+    QVERIFY(!m_page->writeCsv(m_dir->filePath("no such folder/class.csv")));
+    QVERIFY2(child<QLabel>("classStatus")->text().contains("could not be written"),
+             qPrintable(child<QLabel>("classStatus")->text()));
 }
 
 // The report of the whole class: laid out, every page painted, in a few pages.

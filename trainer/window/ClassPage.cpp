@@ -509,15 +509,20 @@ QLayout *ClassPage::buildButtons()
     m_import->setDefault(true);
     m_report = new QPushButton(tr("Save report as &PDF…"));
     m_report->setObjectName("classReport");
+    m_csv = new QPushButton(tr("Save results as CS&V…"));
+    m_csv->setObjectName("classCsv");
+    m_csv->setToolTip(tr("Every result counted, a row each, for a spreadsheet."));
     auto *back = new QPushButton(tr("&Back"));
     back->setObjectName("classBack");
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(back);
     buttons->addStretch();
+    buttons->addWidget(m_csv);
     buttons->addWidget(m_report);
     buttons->addWidget(m_import);
     connect(m_import, &QPushButton::clicked, this, &ClassPage::chooseFilesToImport);
     connect(m_report, &QPushButton::clicked, this, &ClassPage::saveReport);
+    connect(m_csv, &QPushButton::clicked, this, &ClassPage::saveCsv);
     connect(back, &QPushButton::clicked, this, &ClassPage::closed);
     for (QKeySequence key : { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) })
         connect(new QShortcut(key, this), &QShortcut::activated, this, &ClassPage::enterPressed);
@@ -623,6 +628,7 @@ void ClassPage::showFigures()
     const bool writable = m_store && m_store->file().writable();
     m_import->setEnabled(!importing() && writable);
     m_report->setEnabled(!importing() && any);
+    m_csv->setEnabled(!importing() && any);
 }
 
 void ClassPage::fillStudents()
@@ -989,6 +995,7 @@ void ClassPage::startWorker(QStringList paths, Outcomes early)
     m_importPanel->show();
     m_import->setEnabled(false);
     m_report->setEnabled(false);
+    m_csv->setEnabled(false);
     workerProgressed(0);
     m_worker->setFuture(QtConcurrent::run(job));
     platform::announce(m_progressText,
@@ -1112,6 +1119,34 @@ void ClassPage::saveReport()
                          .arg(QDir::toNativeSeparators(path)),
                  false);
     emit reportSaved(path);
+}
+
+void ClassPage::saveCsv()
+{
+    const QString path =
+            askSavePath(this, tr("Save the class's results"),
+                        QDir(documentsFolder())
+                                .filePath(tr("Class results %1.csv")
+                                                  .arg(QDate::currentDate().toString(Qt::ISODate))),
+                        tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    if (!path.isEmpty())
+        writeCsv(path);
+}
+
+bool ClassPage::writeCsv(const QString &path)
+{
+    openStore();
+    QString error;
+    if (!ClassRecords(*m_store).writeCsv(path, &error)) {
+        showStatusIn(m_status, error, true);
+        return false;
+    }
+    showStatusIn(m_status,
+                 tr("The class's results are written to %1, a row each (%n result(s)).", nullptr,
+                    int(m_figures.results))
+                         .arg(QDir::toNativeSeparators(path)),
+                 false);
+    return true;
 }
 
 void ClassPage::startNewHistory()

@@ -31,9 +31,10 @@ class StudentPage;
 
 // The class at a glance, from the class history: students by attitudes coloured by accuracy
 // with the median times, the class's weakest attitudes, each student's progress by date and
-// pass or fail per assignment. Result files come in by the import button or by drag and drop,
+// pass or fail per assignment, the progress by week per kind and level, and each student's
+// record. Result files come in by the import button or by drag and drop,
 // each whole or not at all; more than a few are imported off the GUI thread, by a class
-// history of the worker's own. The report goes to a PDF.
+// history of the worker's own. The report goes to a PDF, every result to a CSV.
 class ClassPage : public QWidget
 {
     Q_OBJECT
@@ -59,6 +60,9 @@ public:
     // The button's actions: asks for files to import, or where to save the report.
     void chooseFilesToImport();
     void saveReport();
+    void saveCsv();
+    // Every result counted to the file, the words on the page; false when it failed.
+    bool writeCsv(const QString &path);
 
 signals:
     void importFinished();
@@ -141,6 +145,7 @@ private:
     QLabel *m_status = nullptr;
     QPushButton *m_import = nullptr;
     QPushButton *m_report = nullptr;
+    QPushButton *m_csv = nullptr;
     QLabel *m_dropHint = nullptr;
     QStackedWidget *m_stack = nullptr;
     StudentPage *m_studentPage = nullptr;
