@@ -582,8 +582,9 @@ void tst_ClassRecord::csvOfEveryResult()
     QList<Result> results = m_class.results;
     {
         ClassStore store(m_storePath, SqliteFile::Access::ReadWrite, ClassStore::Checking::Off);
-        for (const QString &name : { "=HYPERLINK(\"http://example.org\")", "+44 pilot", "-1 pilot",
-                                     "@pilot, \"the\" one" }) {
+        const QStringList names{ "=HYPERLINK(\"http://example.org\")", "+44 pilot", "-1 pilot",
+                                 "@pilot, \"the\" one" };
+        for (const QString &name : names) {
             const Result result =
                     samples::result(name, QUuid::createUuid().toString(QUuid::WithoutBraces),
                                     { { 0, 0, 1500 }, { 4, 3, 2500 } },

@@ -348,6 +348,35 @@ void ClassPage::buildSections()
     connect(m_passes->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
             [this] { fitHeight(m_passes); });
 
+    QGroupBox *progress = buildProgress();
+    m_sections = new QWidget;
+    auto *sections = new QVBoxLayout(m_sections);
+    sections->setContentsMargins(QMargins());
+    sections->setSpacing(sectionGap);
+    sections->addLayout(buildStudentChooser());
+    sections->addWidget(section(tr("Students by &attitude"), m_grid, legend));
+    m_pair = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_pair->setSpacing(sectionGap);
+    m_pair->addWidget(section(tr("&Weakest attitudes"), m_weakest), 1);
+    m_pair->addWidget(section(tr("Pass or &fail per assignment"), m_passes), 1);
+    for (int i = 0; i < m_pair->count(); ++i)
+        m_pair->setAlignment(m_pair->itemAt(i)->widget(), Qt::AlignTop);
+    sections->addLayout(m_pair);
+    sections->addWidget(progress);
+    sections->addWidget(section(tr("Progress by wee&k, per kind and level"), m_weeks));
+
+    // Results that do not match their work, set elsewhere or copied: shown, never counted.
+    m_apart = new LinesView(apartLinesShown);
+    m_apart->setObjectName("classApart");
+    m_apart->setAccessibleName(tr("Results kept apart, none of them counted"));
+    m_apartPanel = section(tr("Kept apart, not counted"), m_apart);
+    m_apartPanel->setObjectName("classApartPanel");
+    m_apartPanel->hide();
+}
+
+// Progress by date, a student at a time beside the class, and the class's by week.
+QGroupBox *ClassPage::buildProgress()
+{
     // A row per kind and level, a column per week; many weeks scroll sideways.
     m_weeks = fittedTable("classWeeks", tr("Progress by week, per kind and level"), {});
     m_weeks->setAccessibleDescription(tr("A row per kind and level and a column per week: the "
@@ -370,36 +399,14 @@ void ClassPage::buildSections()
     m_chart->setAccessibleName(tr("Progress by date: the share right on both axes per day, of "
                                   "the student shown and of the class"));
 
-    m_sections = new QWidget;
-    auto *sections = new QVBoxLayout(m_sections);
-    sections->setContentsMargins(QMargins());
-    sections->setSpacing(sectionGap);
-    sections->addLayout(buildStudentChooser());
-    sections->addWidget(section(tr("Students by &attitude"), m_grid, legend));
-    m_pair = new QBoxLayout(QBoxLayout::LeftToRight);
-    m_pair->setSpacing(sectionGap);
-    m_pair->addWidget(section(tr("&Weakest attitudes"), m_weakest), 1);
-    m_pair->addWidget(section(tr("Pass or &fail per assignment"), m_passes), 1);
-    for (int i = 0; i < m_pair->count(); ++i)
-        m_pair->setAlignment(m_pair->itemAt(i)->widget(), Qt::AlignTop);
-    sections->addLayout(m_pair);
     auto *chosen = new QLabel(tr("Student s&hown:"));
     chosen->setBuddy(m_chartStudent);
     auto *chooser = new QHBoxLayout;
     chooser->addWidget(chosen);
     chooser->addWidget(m_chartStudent, 1);
-    auto *chartBox = section(tr("Progress by &date"), m_chart);
-    static_cast<QVBoxLayout *>(chartBox->layout())->insertLayout(0, chooser);
-    sections->addWidget(chartBox);
-    sections->addWidget(section(tr("Progress by wee&k, per kind and level"), m_weeks));
-
-    // Results that do not match their work, set elsewhere or copied: shown, never counted.
-    m_apart = new LinesView(apartLinesShown);
-    m_apart->setObjectName("classApart");
-    m_apart->setAccessibleName(tr("Results kept apart, none of them counted"));
-    m_apartPanel = section(tr("Kept apart, not counted"), m_apart);
-    m_apartPanel->setObjectName("classApartPanel");
-    m_apartPanel->hide();
+    QGroupBox *box = section(tr("Progress by &date"), m_chart);
+    static_cast<QVBoxLayout *>(box->layout())->insertLayout(0, chooser);
+    return box;
 }
 
 // The way to one student's record: a list of the students, and the class tables' rows.

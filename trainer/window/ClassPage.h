@@ -85,6 +85,7 @@ private:
     void buildOutcomePanel();
     void buildSections();
     QLayout *buildStudentChooser();
+    QGroupBox *buildProgress();
     void buildScroll();
     QLayout *buildButtons();
     void buildDropHint();
