@@ -340,6 +340,18 @@ void tst_ClassRecord::studentRecordReadBack()
     }
     QCOMPARE(stack->currentWidget(), record);
     QCOMPARE(child<QLabel>("studentName")->text(), student); // whole
+    if (const QString folder = qEnvironmentVariable("QUORB_TRAINER_SHOTS"); !folder.isEmpty()) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(m_page->grab().save(folder + "/trainer-class-student.png"));
+    }
+    // Each table as tall as its rows: the page scrolls, not a table.
+    for (const char *name : { "studentResults", "studentKinds", "studentWeeks" }) {
+        auto *table = child<QTableWidget>(name);
+        QVERIFY(table->rowCount() > 0);
+        const QRect last = table->visualItemRect(table->item(table->rowCount() - 1, 0));
+        QVERIFY2(table->viewport()->rect().contains(last), name);
+    }
 
     const QList<Result> theirs = m_class.of(student);
     auto *results = child<QTableWidget>("studentResults");
@@ -395,6 +407,20 @@ void tst_ClassRecord::studentRecordReadBack()
     QCOMPARE(stack->currentWidget(), record);
     QTest::keyClick(record, Qt::Key_Escape);
     QCOMPARE(stack->currentIndex(), 0);
+
+    // Files dropped while a record is shown: the page comes back with what they brought.
+    QTest::mouseClick(child<QPushButton>("classOpenStudent"), Qt::LeftButton);
+    const QString file = m_dir->filePath("late.quorb-result");
+    QString error;
+    QVERIFY(ClassFiles::write(file,
+                              samples::result("Zoë Late",
+                                              QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                              { { 0, 0, 900 } }),
+                              &error));
+    QVERIFY(m_page->importFiles({ file }));
+    QCOMPARE(stack->currentIndex(), 0);
+    QVERIFY(child<QWidget>("classOutcomePanel")->isVisible());
+    QCOMPARE(child<QComboBox>("classStudent")->count(), m_class.students.size() + 1);
 }
 
 // Each week's answers per kind and level, as the fixture counted them; a Sunday's result

@@ -449,8 +449,9 @@ void ClassPage::openStudent(const QString &student)
         showStatusIn(m_status, records.error(), true);
         return;
     }
-    m_studentPage->showStudent(student, results, kinds, weeks);
+    // Shown first: its tables measure their rows in the style they are shown in.
     m_stack->setCurrentWidget(m_studentPage);
+    m_studentPage->showStudent(student, results, kinds, weeks);
     m_studentPage->setFocus();
     platform::announce(m_studentPage, student);
 }
@@ -1088,6 +1089,7 @@ void ClassPage::showOutcomes(const Outcomes &outcomes)
             parts.isEmpty() ? tr("No file was imported.") : parts.join(QStringLiteral(", ")) + u'.';
     m_outcomeSummary->setText(summary);
     m_outcomePanel->show();
+    m_stack->setCurrentIndex(0); // from a student's record too, whose figures it may change
     m_scroll->verticalScrollBar()->setValue(0); // the panel heads the page
     platform::announce(m_outcomeSummary, summary);
 }

@@ -100,7 +100,7 @@ void fitHeight(QTableWidget *table)
                              table->sizeHintForIndex(table->model()->index(row, column)).height()
                                      + gridLine);
         table->setRowHeight(row, rowHeight);
-        height += rowHeight;
+        height += table->rowHeight(row); // no lower than the header's least section
     }
     if (table->horizontalScrollBar()->maximum() > 0)
         height += table->horizontalScrollBar()->sizeHint().height();

@@ -51,6 +51,7 @@ QGroupBox *section(const QString &title, QWidget *content)
     auto *box = new QGroupBox(title);
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(content);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum); // the page's spare below
     return box;
 }
 
@@ -127,6 +128,7 @@ StudentPage::StudentPage(QWidget *parent) : QWidget(parent)
 void StudentPage::showStudent(const QString &student, const QList<ResultRecord> &results,
                               const QList<KindLevelFigures> &kinds, const QList<WeekFigures> &weeks)
 {
+    ensurePolished();
     m_student = student;
     m_name->setText(student);
     int right = 0, set = 0;
