@@ -701,14 +701,20 @@ void tst_ClassPages::importByButtonAndDrop()
     QCOMPARE(columnTexts(passes, 0), (QStringList{ "✓ 50 %", "✗ 25 %" }));
     QCOMPARE(passes->item(0, 0)->foreground().color(), QColor::fromRgb(rightColour));
     QCOMPARE(passes->item(1, 0)->foreground().color(), QColor::fromRgb(wrongColour));
-    // A line per student over their days.
-    const auto series = child<QChartView>(page, "classProgressChart")->chart()->series();
-    QCOMPARE(series.size(), 2);
-    QCOMPARE(series[0]->name(), "Anna");
-    QCOMPARE(static_cast<QLineSeries *>(series[1])->points().size(), 1);
+    // A student's line at a time, chosen, beside the class's.
+    auto *chart = child<QChartView>(page, "classProgressChart");
+    const auto line = [&](int index) {
+        return static_cast<QLineSeries *>(chart->chart()->series().at(index));
+    };
+    QCOMPARE(chart->chart()->series().size(), 2);
+    QCOMPARE(line(0)->name(), "Anna");
+    QCOMPARE(line(0)->points(), QList<QPointF>{ QPointF(0, 50) });
+    QCOMPARE(line(1)->name(), "The class");
+    child<QComboBox>(page, "classChartStudent")->setCurrentIndex(1);
+    QCOMPARE(line(0)->name(), "Ben");
     // Ben's day is two after Anna's.
-    QCOMPARE(static_cast<QLineSeries *>(series[1])->points()[0], QPointF(2, 25));
-    QCOMPARE(static_cast<QLineSeries *>(series[0])->points()[0], QPointF(0, 50));
+    QCOMPARE(line(0)->points(), QList<QPointF>{ QPointF(2, 25) });
+    QCOMPARE(line(1)->points(), (QList<QPointF>{ QPointF(0, 50), QPointF(2, 25) }));
     QVERIFY(child<QPushButton>(page, "classReport")->isEnabled());
 
     // What came in, in words.

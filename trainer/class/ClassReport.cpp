@@ -4,6 +4,7 @@
 #include "ClassReport.h"
 
 #include "Cues.h"
+#include "Questions.h"
 #include "WholeFile.h"
 
 #include <QBuffer>
@@ -35,6 +36,7 @@ constexpr int cellSize = 8;
 constexpr int smallSize = 7;
 
 constexpr double titleHeight = 30;
+constexpr double nameLineHeight = 11; // a wrapped name's lines, at the text's size
 constexpr double lineHeight = 14;
 constexpr double headingHeight = 24;
 constexpr double sectionGap = 16;
@@ -54,6 +56,12 @@ constexpr double passStudentAt = 230;
 constexpr double passAttemptsAt = 360;
 constexpr double passBestAt = 420;
 constexpr double passVerdictAt = 470;
+
+// The weeks: a column of kinds and levels, then a column per week.
+constexpr double weekNameWidth = 150;
+constexpr int weeksPerBand = 8;
+constexpr double weekCellWidth = (contentWidth - weekNameWidth) / weeksPerBand;
+constexpr double weekRowHeight = 18;
 
 // The pixels a PDF page is drawn at: 300 per inch, for crisp edges when printed.
 constexpr int pdfResolution = 300;
@@ -141,6 +149,15 @@ void text(QPainter *painter, const QRectF &box, const QString &words, const QFon
                       QFontMetricsF(font).elidedText(words, Qt::ElideRight, box.width()));
 }
 
+// Lines of words, each within the width: as many as the words need.
+void lines(QPainter *painter, const QRectF &box, const QStringList &words, const QFont &font,
+           const QColor &colour, double step)
+{
+    for (qsizetype i = 0; i < words.size(); ++i)
+        text(painter, QRectF(box.left(), box.top() + i * step, box.width(), step), words[i], font,
+             colour);
+}
+
 void heading(Pages &pages, const QString &words)
 {
     pages.skip(sectionGap);
@@ -193,13 +210,20 @@ void grid(Pages &pages, const QList<StudentFigures> &students)
          fontOf(smallSize), faint);
     gridHeader(pages);
     for (const StudentFigures &student : students) {
-        top = pages.takeRow(cellHeight, [&] { gridHeader(pages); });
+        // The name whole, on as many lines as it takes.
+        const QStringList name =
+                ClassReport::wrappedLines(student.student, fontOf(textSize), nameWidth - 4);
+        const double height = std::max(cellHeight, name.size() * nameLineHeight + 4);
+        top = pages.takeRow(height, [&] { gridHeader(pages); });
         QPainter *painter = pages.painter();
-        text(painter, QRectF(margin, top, nameWidth - 4, cellHeight), student.student,
-             fontOf(textSize), ink);
+        lines(painter,
+              QRectF(margin, top + (height - name.size() * nameLineHeight) / 2, nameWidth - 4,
+                     nameLineHeight),
+              name, fontOf(textSize), ink, nameLineHeight);
         for (int column = 0; column < gridColumns; ++column)
             cell(painter,
-                 QRectF(margin + nameWidth + column * cellWidth, top, cellWidth, cellHeight),
+                 QRectF(margin + nameWidth + column * cellWidth, top + (height - cellHeight) / 2,
+                        cellWidth, cellHeight),
                  column < attitudeCount ? student.attitudes[size_t(column)] : student.all);
     }
     // The colour scale, so that a printed page needs no screen.
@@ -253,36 +277,142 @@ void passTable(Pages &pages, const QList<PassFigures> &passes)
              ClassReport::tr("No results yet."), fontOf(textSize), faint);
         return;
     }
-    const auto draw = [&](double top, const std::array<QString, 5> &cells, const QFont &font,
-                          const QColor &verdictInk) {
-        QPainter *painter = pages.painter();
-        const std::array<double, 6> at{ margin,     passStudentAt, passAttemptsAt,
-                                        passBestAt, passVerdictAt, margin + contentWidth };
+    const std::array<double, 6> at{ margin,     passStudentAt, passAttemptsAt,
+                                    passBestAt, passVerdictAt, margin + contentWidth };
+    // The title and the name whole, wrapped to their columns; the row as tall as they are.
+    const auto wrapped = [&](const std::array<QString, 5> &cells, const QFont &font) {
+        std::array<QStringList, 5> words;
         for (size_t i = 0; i < cells.size(); ++i)
-            text(painter, QRectF(at[i], top, at[i + 1] - at[i] - 6, lineHeight), cells[i], font,
-                 i + 1 == cells.size() ? verdictInk : ink);
+            words[i] = i < 2 ? ClassReport::wrappedLines(cells[i], font, at[i + 1] - at[i] - 6)
+                             : QStringList{ cells[i] };
+        return words;
+    };
+    const auto draw = [&](const std::array<QStringList, 5> &cells, const QFont &font,
+                          const QColor &verdictInk, const std::function<void()> &header) {
+        qsizetype most = 1;
+        for (const QStringList &cell : cells)
+            most = std::max(most, cell.size());
+        const double height = lineHeight + (most - 1) * nameLineHeight;
+        const double top = header ? pages.takeRow(height, header) : pages.take(height);
+        QPainter *painter = pages.painter();
+        for (size_t i = 0; i < cells.size(); ++i)
+            lines(painter, QRectF(at[i], top, at[i + 1] - at[i] - 6, lineHeight), cells[i], font,
+                  i + 1 == cells.size() ? verdictInk : ink, nameLineHeight);
         if (painter) {
             painter->setPen(rule);
-            painter->drawLine(QPointF(margin, top + lineHeight),
-                              QPointF(margin + contentWidth, top + lineHeight));
+            painter->drawLine(QPointF(margin, top + height),
+                              QPointF(margin + contentWidth, top + height));
         }
     };
     const auto header = [&] {
-        draw(pages.take(lineHeight),
-             { ClassReport::tr("Assignment"), ClassReport::tr("Student"),
-               ClassReport::tr("Attempts"), ClassReport::tr("Best"), ClassReport::tr("Result") },
-             fontOf(smallSize, true), faint);
+        const QFont font = fontOf(smallSize, true);
+        draw(wrapped({ ClassReport::tr("Assignment"), ClassReport::tr("Student"),
+                       ClassReport::tr("Attempts"), ClassReport::tr("Best"),
+                       ClassReport::tr("Result") },
+                     font),
+             font, faint, {});
     };
     header();
-    for (const PassFigures &pass : passes)
-        draw(pages.takeRow(lineHeight, header),
-             { pass.title, pass.student, QLocale().toString(pass.attempts),
-               percentText(pass.bestPercent),
-               pass.passed ? ClassReport::tr("passed") : ClassReport::tr("failed") },
-             fontOf(textSize, !pass.passed), pass.passed ? passedInk : failedInk);
+    for (const PassFigures &pass : passes) {
+        const QFont font = fontOf(textSize, !pass.passed);
+        draw(wrapped({ pass.title, pass.student, QLocale().toString(pass.attempts),
+                       percentText(pass.bestPercent),
+                       pass.passed ? ClassReport::tr("passed") : ClassReport::tr("failed") },
+                     font),
+             font, pass.passed ? passedInk : failedInk, header);
+    }
+}
+
+// The weeks in bands of columns across the page, a row per kind and level.
+void weekTable(Pages &pages, const QList<WeekFigures> &figures)
+{
+    heading(pages, ClassReport::tr("Progress by week, per kind and level"));
+    const WeekTable table = WeekTable::of(figures);
+    double top = pages.take(lineHeight);
+    text(pages.painter(), QRectF(margin, top, contentWidth, lineHeight),
+         table.rows.isEmpty() ? ClassReport::tr("No answers yet.")
+                              : ClassReport::tr("Right of the answers given in the week that "
+                                                "begins on the day named."),
+         fontOf(smallSize), faint);
+    for (qsizetype first = 0; first < table.mondays.size(); first += weeksPerBand) {
+        const qsizetype last = std::min(first + weeksPerBand, table.mondays.size());
+        const auto header = [&] {
+            const double at = pages.take(gridHeaderHeight);
+            for (qsizetype w = first; w < last; ++w)
+                text(pages.painter(),
+                     QRectF(margin + weekNameWidth + (w - first) * weekCellWidth, at, weekCellWidth,
+                            gridHeaderHeight),
+                     QLocale().toString(table.mondays[w], QStringLiteral("d MMM")),
+                     fontOf(smallSize, true), faint, Qt::AlignCenter);
+        };
+        pages.skip(first > 0 ? lineHeight / 2 : 0);
+        header();
+        for (qsizetype row = 0; row < table.rows.size(); ++row) {
+            const auto [kind, level] = table.rows[row];
+            const QStringList name = ClassReport::wrappedLines(
+                    ClassReport::tr("%1, level %2").arg(nameOf(kind)).arg(level), fontOf(textSize),
+                    weekNameWidth - 4);
+            const double height = std::max(weekRowHeight, name.size() * nameLineHeight + 4);
+            top = pages.takeRow(height, header);
+            QPainter *painter = pages.painter();
+            lines(painter,
+                  QRectF(margin, top + (height - name.size() * nameLineHeight) / 2,
+                         weekNameWidth - 4, nameLineHeight),
+                  name, fontOf(textSize), ink, nameLineHeight);
+            for (qsizetype w = first; w < last; ++w) {
+                const QRectF box(margin + weekNameWidth + (w - first) * weekCellWidth,
+                                 top + (height - weekRowHeight) / 2, weekCellWidth, weekRowHeight);
+                const std::optional<WeekFigures> &week = table.cells[row][w];
+                if (painter)
+                    painter->fillRect(box.adjusted(cellGap, cellGap, -cellGap, -cellGap),
+                                      week ? ClassReport::colourOf(week->percent()) : noAnswers);
+                text(painter, box, week ? percentText(week->percent()) : QStringLiteral("\u2013"),
+                     fontOf(cellSize, bool(week)), week ? ink : faint, Qt::AlignCenter);
+            }
+        }
+    }
 }
 
 } // namespace
+
+QStringList ClassReport::wrappedLines(const QString &text, const QFont &font, double width)
+{
+    // Broken after a space or a hyphen where the words allow, within a word where one alone
+    // is wider than the line.
+    const QFontMetricsF metrics(font);
+    const auto fits = [&](const QString &line) {
+        return metrics.horizontalAdvance(line.trimmed()) <= width;
+    };
+    QStringList lines;
+    QString line;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u' ' && text[end] != u'-')
+            ++end;
+        while (end < text.size() && (text[end] == u' ' || text[end] == u'-'))
+            ++end;
+        const QString word = text.mid(start, end - start);
+        start = end;
+        if (fits(line + word)) {
+            line += word;
+            continue;
+        }
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+        line = word;
+        while (!fits(line)) {
+            qsizetype cut = 1;
+            while (cut < line.size() && fits(line.left(cut + 1)))
+                ++cut;
+            lines << line.left(cut);
+            line = line.mid(cut);
+        }
+    }
+    if (!line.trimmed().isEmpty() || lines.isEmpty())
+        lines << line.trimmed();
+    return lines;
+}
 
 ClassReport::ClassReport(ClassFigures figures, QString title, QDateTime made)
     : m_figures(std::move(figures)), m_title(std::move(title)), m_made(std::move(made))
@@ -314,6 +444,7 @@ int ClassReport::layOut(QPainter *painter, int page) const
          fontOf(textSize), faint);
     grid(pages, m_figures.students);
     weakest(pages, m_figures.weakest);
+    weekTable(pages, m_weeks);
     passTable(pages, m_figures.passes);
     return pages.count();
 }

@@ -657,10 +657,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>Progress by date: the share right on both axes per day, a line per student</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Students by &amp;attitude</source>
         <translation></translation>
     </message>
@@ -905,6 +901,102 @@
         <source>Quorb results and assignments (*.%1 *.%2);;All files (*)</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Progress by week, per kind and level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A row per kind and level and a column per week: the share right of the answers given that week.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Progress by date: the share right on both axes per day, of the student shown and of the class</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Student s&amp;hown:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Progress by wee&amp;k, per kind and level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Open their &amp;record</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Double-click a student, or press Enter, to open their record.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save results as CS&amp;V…</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Every result counted, a row each, for a spreadsheet.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>the week of %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1, the week of %2: no answers</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, the week of %2: %3 right of %n answer(s)</source>
+        <translation>
+            <numerusform>%1, the week of %2: %3 right of %n answer</numerusform>
+            <numerusform>%1, the week of %2: %3 right of %n answers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>by %n student(s)</source>
+        <translation>
+            <numerusform>by %n student</numerusform>
+            <numerusform>by %n students</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save the class&apos;s results</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Class results %1.csv</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>The class&apos;s results are written to %1, a row each (%n result(s)).</source>
+        <translation>
+            <numerusform>The class&apos;s results are written to %1, a row each (%n result).</numerusform>
+            <numerusform>The class&apos;s results are written to %1, a row each (%n results).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>trainer::ClassRecords</name>
+    <message>
+        <source>The class history %1 could not be read (%2).</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>trainer::ClassReport</name>
@@ -1010,6 +1102,18 @@
     </message>
     <message>
         <source>The report %1 could not be made.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Progress by week, per kind and level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Right of the answers given in the week that begins on the day named.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
         <translation></translation>
     </message>
 </context>
@@ -2931,6 +3035,108 @@
             <numerusform>%n answer could not be written to the history file %1 before the trainer closed: %2. It is not kept.</numerusform>
             <numerusform>%n answers could not be written to the history file %1 before the trainer closed: %2. They are not kept.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>trainer::StudentPage</name>
+    <message>
+        <source>%1 %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Each result, oldest first</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Answers by kind and level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Progress by week, per kind and level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By kind and level</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>By week</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Back to the c&amp;lass</source>
+        <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n result</numerusform>
+            <numerusform>%n results</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 right on both axes of the questions set, from %2 to %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✓ passed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ failed</source>
+        <translation></translation>
     </message>
 </context>
 <context>

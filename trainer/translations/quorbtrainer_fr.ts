@@ -657,10 +657,6 @@
         <translation>✓ %1</translation>
     </message>
     <message>
-        <source>Progress by date: the share right on both axes per day, a line per student</source>
-        <translation>Progression par date : le taux de réussite sur les deux axes par jour, une courbe par élève</translation>
-    </message>
-    <message>
         <source>Students by &amp;attitude</source>
         <translation>Élèves par &amp;attitude</translation>
     </message>
@@ -905,6 +901,102 @@
         <source>Quorb results and assignments (*.%1 *.%2);;All files (*)</source>
         <translation>Résultats et devoirs Quorb (*.%1 *.%2);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Progress by week, per kind and level</source>
+        <translation>Progression par semaine, par type et niveau</translation>
+    </message>
+    <message>
+        <source>A row per kind and level and a column per week: the share right of the answers given that week.</source>
+        <translation>Une ligne par type et niveau et une colonne par semaine : le taux de réussite des réponses données cette semaine-là.</translation>
+    </message>
+    <message>
+        <source>Progress by date: the share right on both axes per day, of the student shown and of the class</source>
+        <translation>Progression par date : le taux de réussite sur les deux axes par jour, de l&apos;élève affiché et de la classe</translation>
+    </message>
+    <message>
+        <source>Student s&amp;hown:</source>
+        <translation>Élève affic&amp;hé :</translation>
+    </message>
+    <message>
+        <source>Progress by wee&amp;k, per kind and level</source>
+        <translation>Progression par &amp;semaine, par type et niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Student:</source>
+        <translation>É&amp;lève :</translation>
+    </message>
+    <message>
+        <source>Open their &amp;record</source>
+        <translation>Ouvrir son &amp;bilan</translation>
+    </message>
+    <message>
+        <source>Double-click a student, or press Enter, to open their record.</source>
+        <translation>Double-cliquez sur un élève, ou appuyez sur Entrée, pour ouvrir son bilan.</translation>
+    </message>
+    <message>
+        <source>Save results as CS&amp;V…</source>
+        <translation>Enregistrer les résultats en CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>Every result counted, a row each, for a spreadsheet.</source>
+        <translation>Chaque résultat compté, une ligne chacun, pour un tableur.</translation>
+    </message>
+    <message>
+        <source>the week of %1</source>
+        <translation>la semaine du %1</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <translation>%1, niveau %2</translation>
+    </message>
+    <message>
+        <source>%1, the week of %2: no answers</source>
+        <translation>%1, semaine du %2 : aucune réponse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, the week of %2: %3 right of %n answer(s)</source>
+        <translation>
+            <numerusform>%1, semaine du %2 : %3 de réussite sur %n réponse</numerusform>
+            <numerusform>%1, semaine du %2 : %3 de réussite sur %n réponses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>by %n student(s)</source>
+        <translation>
+            <numerusform>par %n élève</numerusform>
+            <numerusform>par %n élèves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>La classe</translation>
+    </message>
+    <message>
+        <source>Save the class&apos;s results</source>
+        <translation>Enregistrer les résultats de la classe</translation>
+    </message>
+    <message>
+        <source>Class results %1.csv</source>
+        <translation>Résultats de la classe %1.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class&apos;s results are written to %1, a row each (%n result(s)).</source>
+        <translation>
+            <numerusform>Les résultats de la classe sont écrits dans %1, une ligne chacun (%n résultat).</numerusform>
+            <numerusform>Les résultats de la classe sont écrits dans %1, une ligne chacun (%n résultats).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>trainer::ClassRecords</name>
+    <message>
+        <source>The class history %1 could not be read (%2).</source>
+        <translation>L&apos;historique de la classe %1 n&apos;a pas pu être lu (%2).</translation>
+    </message>
 </context>
 <context>
     <name>trainer::ClassReport</name>
@@ -1011,6 +1103,18 @@
     <message>
         <source>The report %1 could not be made.</source>
         <translation>Le rapport %1 n&apos;a pas pu être composé.</translation>
+    </message>
+    <message>
+        <source>Progress by week, per kind and level</source>
+        <translation>Progression par semaine, par type et niveau</translation>
+    </message>
+    <message>
+        <source>Right of the answers given in the week that begins on the day named.</source>
+        <translation>Réussite des réponses données dans la semaine qui commence le jour indiqué.</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <translation>%1, niveau %2</translation>
     </message>
 </context>
 <context>
@@ -2931,6 +3035,108 @@
             <numerusform>%n réponse n&apos;a pas pu être écrite dans le fichier d&apos;historique %1 avant la fermeture de l&apos;entraîneur : %2. Elle n&apos;est pas conservée.</numerusform>
             <numerusform>%n réponses n&apos;ont pas pu être écrites dans le fichier d&apos;historique %1 avant la fermeture de l&apos;entraîneur : %2. Elles ne sont pas conservées.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>trainer::StudentPage</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Each result, oldest first</source>
+        <translation>Chaque résultat, du plus ancien au plus récent</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Assignment</source>
+        <translation>Devoir</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Tentative</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Réussite</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>Temps passé</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Answers by kind and level</source>
+        <translation>Réponses par type et niveau</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Progress by week, per kind and level</source>
+        <translation>Progression par semaine, par type et niveau</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Semaine du</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>By kind and level</source>
+        <translation>Par type et niveau</translation>
+    </message>
+    <message>
+        <source>By week</source>
+        <translation>Par semaine</translation>
+    </message>
+    <message>
+        <source>Back to the c&amp;lass</source>
+        <translation>Retour à la &amp;classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 right on both axes of the questions set, from %2 to %3</source>
+        <translation>%1 de bonnes réponses sur les deux axes aux questions posées, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation>%1 sur %2 · %3</translation>
+    </message>
+    <message>
+        <source>✓ passed</source>
+        <translation>✓ réussi</translation>
+    </message>
+    <message>
+        <source>✗ failed</source>
+        <translation>✗ échoué</translation>
     </message>
 </context>
 <context>

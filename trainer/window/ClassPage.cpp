@@ -5,14 +5,17 @@
 #include "ClassNames.h"
 #include "Accessibility.h"
 #include "ClassPageParts.h"
+#include "ClassRecords.h"
 #include "ClassReport.h"
 #include "Cues.h"
 #include "LinesView.h"
+#include "StudentPage.h"
 #include "Wording.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMap>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
@@ -34,6 +38,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,11 +62,10 @@ constexpr int apartLinesShown = 5; // of the results kept apart
 constexpr int headerLineLength = 16; // characters in a column's header before it takes two lines
 constexpr int sideBySideWidth = 900; // the page's width from which two tables share a row
 
-// The students' lines, told apart by colour also by those who see colours otherwise (the
-// Okabe and Ito palette, its yellow left out as too pale on white); more students take them
-// again.
-constexpr std::array<QRgb, 7> lineColours{ 0xff0072b2, 0xffe69f00, 0xff009e73, 0xffd55e00,
-                                           0xffcc79a7, 0xff56b4e9, 0xff000000 };
+// The student's line and the class's, told apart by those who see colours otherwise too
+// (the Okabe and Ito palette's blue, and black dashed).
+constexpr QRgb studentLineColour = 0xff0072b2;
+constexpr QRgb classLineColour = 0xff000000;
 constexpr int lineWidth = 2;
 
 // The cells' text reads on their pale colours in a dark theme too.
@@ -97,48 +101,6 @@ QTableWidgetItem *item(const QString &text, Qt::Alignment alignment = Qt::AlignL
     auto *cell = new QTableWidgetItem(text);
     cell->setTextAlignment(alignment | Qt::AlignVCenter);
     return cell;
-}
-
-// A table as tall as its rows: the page scrolls, not the table.
-QTableWidget *fittedTable(const char *name, const QString &accessibleName,
-                          const QStringList &headers)
-{
-    auto *table = new QTableWidget(0, int(headers.size()));
-    table->setObjectName(QLatin1StringView(name));
-    table->setAccessibleName(accessibleName);
-    table->setHorizontalHeaderLabels(headers);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
-    table->setWordWrap(false);
-    table->horizontalHeader()->setHighlightSections(false);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    return table;
-}
-
-void fitHeight(QTableWidget *table)
-{
-    // Measured from the cells, which need no width to say how tall they are: a table filled
-    // while hidden has no widths yet.
-    const int gridLine = table->showGrid() ? 1 : 0;
-    int height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        int rowHeight = table->verticalHeader()->isHidden()
-                ? 0
-                : table->verticalHeader()->sectionSizeHint(row);
-        for (int column = 0; column < table->columnCount(); ++column)
-            rowHeight =
-                    std::max(rowHeight,
-                             table->sizeHintForIndex(table->model()->index(row, column)).height()
-                                     + gridLine);
-        table->setRowHeight(row, rowHeight);
-        height += rowHeight;
-    }
-    if (table->horizontalScrollBar()->maximum() > 0)
-        height += table->horizontalScrollBar()->sizeHint().height();
-    table->setFixedHeight(height);
 }
 
 QGroupBox *section(const QString &title, QWidget *content, QWidget *below = nullptr)
@@ -227,7 +189,9 @@ ClassPage::ClassPage(QString storePath, QWidget *parent, ClassStore::Checking ch
     top->addWidget(heading);
     top->addWidget(m_summary);
     top->addWidget(m_historyPath);
-    auto *layout = new QVBoxLayout(this);
+    auto *overview = new QWidget;
+    auto *layout = new QVBoxLayout(overview);
+    layout->setContentsMargins(QMargins());
     layout->addLayout(top);
     layout->addSpacing(sectionGap / 2);
     layout->addLayout(problemRow);
@@ -235,6 +199,15 @@ ClassPage::ClassPage(QString storePath, QWidget *parent, ClassStore::Checking ch
     layout->addWidget(m_scroll, 1);
     layout->addWidget(m_status);
     layout->addLayout(buttons);
+    // A student's record takes the page's place, and gives it back.
+    m_studentPage = new StudentPage;
+    m_studentPage->layout()->setContentsMargins(QMargins());
+    m_stack = new QStackedWidget;
+    m_stack->setObjectName("classStack");
+    m_stack->addWidget(overview);
+    m_stack->addWidget(m_studentPage);
+    (new QVBoxLayout(this))->addWidget(m_stack);
+    connect(m_studentPage, &StudentPage::closed, this, &ClassPage::showOverview);
 
     buildDropHint();
     // The page takes every drop: a child that took them would hide them from it.
@@ -364,26 +337,24 @@ void ClassPage::buildSections()
     m_passes = fittedTable("classPasses", tr("Pass or fail per assignment and student"), {});
     m_passes->setAccessibleDescription(tr("A row per student and a column per assignment: "
                                           "passed or failed, and the best share right."));
-    m_passes->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its title and cells, the names whole beside them: what does not
+    // fit scrolls, a pixel at a time.
+    m_passes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_passes->horizontalHeader()->setStretchLastSection(true);
     m_passes->horizontalHeader()->setMinimumSectionSize(
             m_passes->fontMetrics().horizontalAdvance(tr("✓ %1").arg(percentText(100)))
             + 2 * sectionGap);
+    m_passes->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_passes->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_passes->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
             [this] { fitHeight(m_passes); });
 
-    m_chart = new QChartView;
-    m_chart->setObjectName("classProgressChart");
-    m_chart->setMinimumHeight(chartMinimumHeight);
-    m_chart->setRenderHint(QPainter::Antialiasing);
-    m_chart->setFocusPolicy(Qt::StrongFocus);
-    m_chart->setAccessibleName(tr("Progress by date: the share right on both axes per day, a "
-                                  "line per student"));
-
+    QGroupBox *progress = buildProgress();
     m_sections = new QWidget;
     auto *sections = new QVBoxLayout(m_sections);
     sections->setContentsMargins(QMargins());
     sections->setSpacing(sectionGap);
+    sections->addLayout(buildStudentChooser());
     sections->addWidget(section(tr("Students by &attitude"), m_grid, legend));
     m_pair = new QBoxLayout(QBoxLayout::LeftToRight);
     m_pair->setSpacing(sectionGap);
@@ -392,7 +363,8 @@ void ClassPage::buildSections()
     for (int i = 0; i < m_pair->count(); ++i)
         m_pair->setAlignment(m_pair->itemAt(i)->widget(), Qt::AlignTop);
     sections->addLayout(m_pair);
-    sections->addWidget(section(tr("Progress by &date"), m_chart));
+    sections->addWidget(progress);
+    sections->addWidget(section(tr("Progress by wee&k, per kind and level"), m_weeks));
 
     // Results that do not match their work, set elsewhere or copied: shown, never counted.
     m_apart = new LinesView(apartLinesShown);
@@ -401,6 +373,123 @@ void ClassPage::buildSections()
     m_apartPanel = section(tr("Kept apart, not counted"), m_apart);
     m_apartPanel->setObjectName("classApartPanel");
     m_apartPanel->hide();
+}
+
+// Progress by date, a student at a time beside the class, and the class's by week.
+QGroupBox *ClassPage::buildProgress()
+{
+    // A row per kind and level, a column per week; many weeks scroll sideways.
+    m_weeks = fittedTable("classWeeks", tr("Progress by week, per kind and level"), {});
+    m_weeks->setAccessibleDescription(tr("A row per kind and level and a column per week: the "
+                                         "share right of the answers given that week."));
+    m_weeks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_weeks->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(m_weeks->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { fitHeight(m_weeks); });
+
+    m_chartStudent = new QComboBox;
+    m_chartStudent->setObjectName("classChartStudent");
+    m_chartStudent->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_chartStudent, &QComboBox::currentIndexChanged, this, &ClassPage::fillProgress);
+
+    m_chart = new QChartView;
+    m_chart->setObjectName("classProgressChart");
+    m_chart->setMinimumHeight(chartMinimumHeight);
+    m_chart->setRenderHint(QPainter::Antialiasing);
+    m_chart->setFocusPolicy(Qt::StrongFocus);
+    m_chart->setAccessibleName(tr("Progress by date: the share right on both axes per day, of "
+                                  "the student shown and of the class"));
+
+    auto *chosen = new QLabel(tr("Student s&hown:"));
+    chosen->setBuddy(m_chartStudent);
+    auto *chooser = new QHBoxLayout;
+    chooser->addWidget(chosen);
+    chooser->addWidget(m_chartStudent, 1);
+    QGroupBox *box = section(tr("Progress by &date"), m_chart);
+    static_cast<QVBoxLayout *>(box->layout())->insertLayout(0, chooser);
+    return box;
+}
+
+// The way to one student's record: a list of the students, and the class tables' rows.
+QLayout *ClassPage::buildStudentChooser()
+{
+    m_student = new QComboBox;
+    m_student->setObjectName("classStudent");
+    m_student->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto *label = new QLabel(tr("&Student:"));
+    label->setBuddy(m_student);
+    m_openStudent = new QPushButton(tr("Open their &record"));
+    m_openStudent->setObjectName("classOpenStudent");
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_student, 1);
+    row->addWidget(m_openStudent);
+    connect(m_openStudent, &QPushButton::clicked, this,
+            [this] { openStudent(m_student->currentText()); });
+    for (QTableWidget *table : { m_grid, m_passes }) {
+        table->setToolTip(tr("Double-click a student, or press Enter, to open their record."));
+        const auto openRow = [this](int row) {
+            if (row >= 0 && row < m_figures.students.size())
+                openStudent(m_figures.students[row].student);
+        };
+        connect(table, &QTableWidget::cellDoubleClicked, this, openRow);
+        connect(table->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, openRow);
+    }
+    return row;
+}
+
+void ClassPage::openStudent(const QString &student)
+{
+    if (!m_store || student.isEmpty() || importing())
+        return;
+    ClassRecords records(*m_store);
+    const QList<ResultRecord> results = records.results(student);
+    const QList<KindLevelFigures> kinds = records.byKindAndLevel(student);
+    const QList<WeekFigures> weeks = records.weeks(student);
+    if (!records.error().isEmpty()) {
+        showStatusIn(m_status, records.error(), true);
+        return;
+    }
+    // Shown first: its tables measure their rows in the style they are shown in.
+    m_stack->setCurrentWidget(m_studentPage);
+    m_studentPage->showStudent(student, results, kinds, weeks);
+    m_studentPage->setFocus();
+    accessibility::announce(m_studentPage, student);
+}
+
+void ClassPage::showOverview()
+{
+    const QString student = m_studentPage->student();
+    m_stack->setCurrentIndex(0);
+    // Back where the instructor left: on the student's row.
+    const auto row = std::find_if(m_figures.students.cbegin(), m_figures.students.cend(),
+                                  [&](const StudentFigures &s) { return s.student == student; })
+            - m_figures.students.cbegin();
+    if (row < m_figures.students.size()) {
+        m_grid->setCurrentCell(int(row), 0);
+        m_grid->setFocus();
+    }
+}
+
+// Enter opens the record of the student in the table or the list with the focus; elsewhere
+// it imports.
+void ClassPage::enterPressed()
+{
+    if (m_stack->currentWidget() != m_stack->widget(0))
+        return;
+    QWidget *focus = focusWidget();
+    for (QTableWidget *table : { m_grid, m_passes })
+        if (focus == table && table->currentRow() >= 0
+            && table->currentRow() < m_figures.students.size()) {
+            openStudent(m_figures.students[table->currentRow()].student);
+            return;
+        }
+    if (focus == m_student || focus == m_openStudent) {
+        openStudent(m_student->currentText());
+        return;
+    }
+    if (m_import->isEnabled())
+        m_import->click();
 }
 
 void ClassPage::buildScroll()
@@ -433,21 +522,23 @@ QLayout *ClassPage::buildButtons()
     m_import->setDefault(true);
     m_report = new QPushButton(tr("Save report as &PDF…"));
     m_report->setObjectName("classReport");
+    m_csv = new QPushButton(tr("Save results as CS&V…"));
+    m_csv->setObjectName("classCsv");
+    m_csv->setToolTip(tr("Every result counted, a row each, for a spreadsheet."));
     auto *back = new QPushButton(tr("&Back"));
     back->setObjectName("classBack");
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(back);
     buttons->addStretch();
+    buttons->addWidget(m_csv);
     buttons->addWidget(m_report);
     buttons->addWidget(m_import);
     connect(m_import, &QPushButton::clicked, this, &ClassPage::chooseFilesToImport);
     connect(m_report, &QPushButton::clicked, this, &ClassPage::saveReport);
+    connect(m_csv, &QPushButton::clicked, this, &ClassPage::saveCsv);
     connect(back, &QPushButton::clicked, this, &ClassPage::closed);
     for (QKeySequence key : { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) })
-        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
-            if (m_import->isEnabled())
-                m_import->click();
-        });
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &ClassPage::enterPressed);
     return buttons;
 }
 
@@ -484,11 +575,22 @@ void ClassPage::showEvent(QShowEvent *event)
 void ClassPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The two tables side by side where both fit, else one above the other.
-    m_pair->setDirection(width() >= sideBySideWidth ? QBoxLayout::LeftToRight
-                                                    : QBoxLayout::TopToBottom);
+    arrangePair();
     m_dropHint->setGeometry(
             rect().adjusted(dropHintMargin, dropHintMargin, -dropHintMargin, -dropHintMargin));
+}
+
+void ClassPage::arrangePair()
+{
+    // The two tables side by side where the page is wide and the passes fit in half of it,
+    // else one above the other: a pass table of many students or assignments takes the width.
+    QHeaderView *columns = m_passes->horizontalHeader();
+    int wanted = 2 * m_passes->frameWidth() + m_passes->verticalHeader()->sizeHint().width();
+    for (int column = 0; column < m_passes->columnCount(); ++column)
+        wanted += std::max(columns->sectionSizeHint(column), columns->minimumSectionSize());
+    const bool sideBySide =
+            width() >= sideBySideWidth && wanted + 3 * sectionGap <= (width() - sectionGap) / 2;
+    m_pair->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void ClassPage::openStore()
@@ -503,6 +605,7 @@ void ClassPage::refresh()
     openStore();
     m_figures = m_store->figures();
     m_progress = m_store->progress(ClassStore::ProgressBy::Day);
+    m_weekFigures = ClassRecords(*m_store).weeks();
     const SqliteFile &file = m_store->file();
     QString problem = file.error().isEmpty() ? m_store->error() : file.error();
     if (!file.writable() && !file.error().isEmpty())
@@ -528,10 +631,12 @@ void ClassPage::showFigures()
                 + tr("%n answer(s)", nullptr, int(m_figures.answers)));
     m_empty->setVisible(!any);
     m_sections->setVisible(any);
+    fillStudents();
     fillGrid();
     fillWeakest();
     fillPasses();
     fillProgress();
+    fillWeeks();
     fillApart();
     QStringList names;
     for (const StudentFigures &student : m_figures.students)
@@ -540,6 +645,20 @@ void ClassPage::showFigures()
     const bool writable = m_store && m_store->file().writable();
     m_import->setEnabled(!importing() && writable);
     m_report->setEnabled(!importing() && any);
+    m_csv->setEnabled(!importing() && any);
+}
+
+void ClassPage::fillStudents()
+{
+    for (QComboBox *list : { m_student, m_chartStudent }) {
+        const QString chosen = list->currentText();
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const StudentFigures &student : m_figures.students)
+            list->addItem(student.student);
+        list->setCurrentIndex(std::max(0, list->findText(chosen)));
+    }
+    m_openStudent->setEnabled(m_student->count() > 0);
 }
 
 void ClassPage::fillApart()
@@ -696,25 +815,97 @@ void ClassPage::fillPasses()
         m_passes->setItem(row, int(column), cell);
     }
     fitHeight(m_passes);
+    arrangePair();
 }
 
+void ClassPage::fillWeeks()
+{
+    const WeekTable table = WeekTable::of(m_weekFigures);
+    m_weeks->clear();
+    m_weeks->setColumnCount(int(table.mondays.size()));
+    m_weeks->setRowCount(int(table.rows.size()));
+    for (int column = 0; column < table.mondays.size(); ++column) {
+        const QDate monday = table.mondays[column];
+        auto *header = item(QLocale().toString(monday, QStringLiteral("d MMM")), Qt::AlignCenter);
+        const QString week =
+                tr("the week of %1").arg(QLocale().toString(monday, QLocale::LongFormat));
+        header->setToolTip(week);
+        header->setData(Qt::AccessibleTextRole, week);
+        m_weeks->setHorizontalHeaderItem(column, header);
+    }
+    for (int row = 0; row < table.rows.size(); ++row) {
+        const auto [kind, level] = table.rows[row];
+        const QString name = tr("%1, level %2").arg(nameOf(kind)).arg(level);
+        m_weeks->setVerticalHeaderItem(row, item(name));
+        for (int column = 0; column < table.mondays.size(); ++column) {
+            const std::optional<WeekFigures> &week = table.cells[row][column];
+            const QString when = QLocale().toString(table.mondays[column], QLocale::ShortFormat);
+            QTableWidgetItem *cell;
+            QString spoken;
+            if (!week) {
+                cell = item(QStringLiteral("–"), Qt::AlignCenter);
+                cell->setBackground(noAnswers);
+                spoken = tr("%1, the week of %2: no answers").arg(name, when);
+            } else {
+                cell = item(percentText(week->percent()), Qt::AlignCenter);
+                cell->setBackground(ClassReport::colourOf(week->percent()));
+                spoken = tr("%1, the week of %2: %3 right of %n answer(s)", nullptr, week->answers)
+                                 .arg(name, when, percentText(week->percent()))
+                        + u' ' + tr("by %n student(s)", nullptr, week->students);
+            }
+            cell->setForeground(cellInk);
+            cell->setToolTip(spoken);
+            cell->setData(Qt::AccessibleTextRole, spoken);
+            m_weeks->setItem(row, column, cell);
+        }
+    }
+    fitHeight(m_weeks);
+}
+
+namespace {
+
+// A line of the chart: the share right on each day, days counted from the first.
+QLineSeries *progressLine(const QString &name, const QList<ProgressPoint> &points,
+                          const QDate &first, const QPen &pen)
+{
+    auto *line = new QLineSeries;
+    line->setName(name);
+    line->setPen(pen);
+    for (const ProgressPoint &point : points)
+        line->append(qreal(first.daysTo(point.day)), point.percent());
+    line->setPointsVisible(true);
+    return line;
+}
+
+// The class as one: each day's answers of every student together.
+QList<ProgressPoint> classByDay(const QList<StudentProgress> &students)
+{
+    QMap<QDate, ProgressPoint> days;
+    for (const StudentProgress &student : students)
+        for (const ProgressPoint &point : student.points) {
+            ProgressPoint &day = days[point.day];
+            day.day = point.day;
+            day.questions += point.questions;
+            day.allRight += point.allRight;
+        }
+    return days.values();
+}
+
+} // namespace
+
+// One student's line at a time, beside the class's: thirty lines in a few colours read as
+// none.
 void ClassPage::fillProgress()
 {
     auto *chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins());
-    QDate first, last;
-    for (const StudentProgress &student : m_progress)
-        for (const ProgressPoint &point : student.points) {
-            if (!first.isValid() || point.day < first)
-                first = point.day;
-            if (!last.isValid() || point.day > last)
-                last = point.day;
-        }
+    const QList<ProgressPoint> wholeClass = classByDay(m_progress);
+    const QDate first = wholeClass.isEmpty() ? QDate() : wholeClass.front().day;
     // A day is a whole number from the first, its label under its points.
     auto *days = new QCategoryAxis;
     days->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const qint64 span = first.isValid() ? first.daysTo(last) : 0;
+    const qint64 span = first.isValid() ? first.daysTo(wholeClass.back().day) : 0;
     days->setRange(-0.5, qreal(span) + 0.5);
     days->setStartValue(-0.5);
     const qint64 step = std::max<qint64>(1, (span + dayLabelsAtMost) / dayLabelsAtMost);
@@ -726,25 +917,35 @@ void ClassPage::fillProgress()
     percent->setLabelFormat(QStringLiteral("%d %%"));
     chart->addAxis(days, Qt::AlignBottom);
     chart->addAxis(percent, Qt::AlignLeft);
-    QStringList spoken;
-    for (qsizetype index = 0; index < m_progress.size(); ++index) {
-        const StudentProgress &student = m_progress[index];
-        auto *line = new QLineSeries;
-        line->setName(student.student);
-        QPen pen(QColor::fromRgb(lineColours[size_t(index) % lineColours.size()]));
+    QList<QLineSeries *> lines;
+    const auto chosen = std::find_if(m_progress.cbegin(), m_progress.cend(),
+                                     [&](const StudentProgress &student) {
+                                         return student.student == m_chartStudent->currentText();
+                                     });
+    if (chosen != m_progress.cend()) {
+        QPen pen{ QColor::fromRgb(studentLineColour) };
         pen.setWidth(lineWidth);
-        line->setPen(pen);
-        QStringList points;
-        for (const ProgressPoint &point : student.points) {
-            line->append(qreal(first.daysTo(point.day)), point.percent());
-            points << tr("%1 on %2")
-                              .arg(percentText(point.percent()),
-                                   QLocale().toString(point.day, QLocale::ShortFormat));
-        }
-        line->setPointsVisible(true);
+        lines << progressLine(chosen->student, chosen->points, first, pen);
+    }
+    if (!wholeClass.isEmpty()) {
+        QPen pen{ QColor::fromRgb(classLineColour) };
+        pen.setWidth(lineWidth);
+        pen.setStyle(Qt::DashLine);
+        lines << progressLine(tr("The class"), wholeClass, first, pen);
+    }
+    for (QLineSeries *line : lines) {
         chart->addSeries(line);
         line->attachAxis(days);
         line->attachAxis(percent);
+    }
+    // In words, every student's days: a screen reader is not held to one line at a time.
+    QStringList spoken;
+    for (const StudentProgress &student : m_progress) {
+        QStringList points;
+        for (const ProgressPoint &point : student.points)
+            points << tr("%1 on %2")
+                              .arg(percentText(point.percent()),
+                                   QLocale().toString(point.day, QLocale::ShortFormat));
         spoken << tr("%1: %2.").arg(student.student, points.join(QStringLiteral(", ")));
     }
     m_chart->setAccessibleDescription(spoken.join(u' '));
@@ -811,6 +1012,7 @@ void ClassPage::startWorker(QStringList paths, Outcomes early)
     m_importPanel->show();
     m_import->setEnabled(false);
     m_report->setEnabled(false);
+    m_csv->setEnabled(false);
     workerProgressed(0);
     m_worker->setFuture(QtConcurrent::run(job));
     accessibility::announce(m_progressText,
@@ -896,6 +1098,7 @@ void ClassPage::showOutcomes(const Outcomes &outcomes)
             parts.isEmpty() ? tr("No file was imported.") : parts.join(QStringLiteral(", ")) + u'.';
     m_outcomeSummary->setText(summary);
     m_outcomePanel->show();
+    m_stack->setCurrentIndex(0); // from a student's record too, whose figures it may change
     m_scroll->verticalScrollBar()->setValue(0); // the panel heads the page
     accessibility::announce(m_outcomeSummary, summary);
 }
@@ -922,7 +1125,8 @@ void ClassPage::saveReport()
             tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    const ClassReport report(m_figures, tr("Class report"), now);
+    ClassReport report(m_figures, tr("Class report"), now);
+    report.setWeeks(m_weekFigures);
     QString error;
     if (!report.writePdf(path, &error)) {
         showStatusIn(m_status, error, true);
@@ -933,6 +1137,34 @@ void ClassPage::saveReport()
                          .arg(QDir::toNativeSeparators(path)),
                  false);
     emit reportSaved(path);
+}
+
+void ClassPage::saveCsv()
+{
+    const QString path =
+            askSavePath(this, tr("Save the class's results"),
+                        QDir(documentsFolder())
+                                .filePath(tr("Class results %1.csv")
+                                                  .arg(QDate::currentDate().toString(Qt::ISODate))),
+                        tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    if (!path.isEmpty())
+        writeCsv(path);
+}
+
+bool ClassPage::writeCsv(const QString &path)
+{
+    openStore();
+    QString error;
+    if (!ClassRecords(*m_store).writeCsv(path, &error)) {
+        showStatusIn(m_status, error, true);
+        return false;
+    }
+    showStatusIn(m_status,
+                 tr("The class's results are written to %1, a row each (%n result(s)).", nullptr,
+                    int(m_figures.results))
+                         .arg(QDir::toNativeSeparators(path)),
+                 false);
+    return true;
 }
 
 void ClassPage::startNewHistory()

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ClassStore.h"
+#include "ClassRecords.h"
 
 #include <QFutureWatcher>
 #include <QWidget>
@@ -12,6 +12,7 @@
 
 class QBoxLayout;
 class QChartView;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -20,18 +21,21 @@ class QMimeData;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QStackedWidget;
 class QTableWidget;
 
 namespace trainer {
 
 class ClassNames;
 class LinesView;
+class StudentPage;
 
 // The class at a glance, from the class history: students by attitudes coloured by accuracy
 // with the median times, the class's weakest attitudes, each student's progress by date and
-// pass or fail per assignment. Result files come in by the import button or by drag and drop,
+// pass or fail per assignment, the progress by week per kind and level, and each student's
+// record. Result files come in by the import button or by drag and drop,
 // each whole or not at all; more than a few are imported off the GUI thread, by a class
-// history of the worker's own. The report goes to a PDF.
+// history of the worker's own. The report goes to a PDF, every result to a CSV.
 class ClassPage : public QWidget
 {
     Q_OBJECT
@@ -57,6 +61,9 @@ public:
     // The button's actions: asks for files to import, or where to save the report.
     void chooseFilesToImport();
     void saveReport();
+    void saveCsv();
+    // Every result counted to the file, the words on the page; false when it failed.
+    bool writeCsv(const QString &path);
 
 signals:
     void importFinished();
@@ -78,16 +85,24 @@ private:
     void buildImportPanel();
     void buildOutcomePanel();
     void buildSections();
+    QLayout *buildStudentChooser();
+    QGroupBox *buildProgress();
     void buildScroll();
     QLayout *buildButtons();
     void buildDropHint();
     void openStore();
+    void openStudent(const QString &student);
+    void showOverview();
+    void enterPressed();
+    void fillStudents();
     void startNewHistory();
     void showFigures();
     void fillGrid();
     void fillWeakest();
     void fillProgress();
+    void fillWeeks();
     void fillPasses();
+    void arrangePair();
     void fillApart();
     void startWorker(QStringList paths, Outcomes early);
     void workerProgressed(int done);
@@ -101,6 +116,7 @@ private:
     std::unique_ptr<ClassStore> m_store;
     ClassFigures m_figures;
     QList<StudentProgress> m_progress;
+    QList<WeekFigures> m_weekFigures;
     std::shared_ptr<ImportRun> m_run;
     std::unique_ptr<Outcomes> m_early; // refused before the worker started
     QFutureWatcher<void> *m_worker = nullptr;
@@ -127,11 +143,18 @@ private:
     QTableWidget *m_weakest = nullptr;
     QChartView *m_chart = nullptr;
     QTableWidget *m_passes = nullptr;
+    QTableWidget *m_weeks = nullptr;
     QBoxLayout *m_pair = nullptr; // the weakest attitudes and the passes
     QLabel *m_status = nullptr;
     QPushButton *m_import = nullptr;
     QPushButton *m_report = nullptr;
+    QPushButton *m_csv = nullptr;
     QLabel *m_dropHint = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    StudentPage *m_studentPage = nullptr;
+    QComboBox *m_student = nullptr;
+    QComboBox *m_chartStudent = nullptr;
+    QPushButton *m_openStudent = nullptr;
 };
 
 } // namespace trainer

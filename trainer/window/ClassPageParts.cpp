@@ -6,8 +6,13 @@
 #include "Wording.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QLabel>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace trainer {
 
@@ -58,6 +63,48 @@ void showStatusIn(QLabel *label, const QString &text, bool failed)
     label->setText((failed ? QStringLiteral("✗ ") : QStringLiteral("✓ ")) + text);
     label->show();
     accessibility::announce(label, text);
+}
+
+// A table as tall as its rows: the page scrolls, not the table.
+QTableWidget *fittedTable(const char *name, const QString &accessibleName,
+                          const QStringList &headers)
+{
+    auto *table = new QTableWidget(0, int(headers.size()));
+    table->setObjectName(QLatin1StringView(name));
+    table->setAccessibleName(accessibleName);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    table->setWordWrap(false);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    return table;
+}
+
+void fitHeight(QTableWidget *table)
+{
+    // Measured from the cells, which need no width to say how tall they are: a table filled
+    // while hidden has no widths yet.
+    const int gridLine = table->showGrid() ? 1 : 0;
+    int height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        int rowHeight = table->verticalHeader()->isHidden()
+                ? 0
+                : table->verticalHeader()->sectionSizeHint(row);
+        for (int column = 0; column < table->columnCount(); ++column)
+            rowHeight =
+                    std::max(rowHeight,
+                             table->sizeHintForIndex(table->model()->index(row, column)).height()
+                                     + gridLine);
+        table->setRowHeight(row, rowHeight);
+        height += table->rowHeight(row); // no lower than the header's least section
+    }
+    if (table->horizontalScrollBar()->maximum() > 0)
+        height += table->horizontalScrollBar()->sizeHint().height();
+    table->setFixedHeight(height);
 }
 
 QString documentsFolder()

@@ -5,8 +5,10 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
+class QTableWidget;
 class QWidget;
 
 // What the instructor's pages (setting work, the class) share: their heading, their words in
@@ -20,6 +22,11 @@ void setInk(QLabel *label, const QColor &colour);
 QLabel *statusLine(const char *name);
 // Shows a line of news in the label and has screen readers speak it; a failure in red.
 void showStatusIn(QLabel *label, const QString &text, bool failed);
+// A table as tall as its rows, read only: the page scrolls, not the table.
+QTableWidget *fittedTable(const char *name, const QString &accessibleName,
+                          const QStringList &headers);
+// Sets the rows' heights from their cells and the table's height to hold them all.
+void fitHeight(QTableWidget *table);
 // The user's documents folder, where the dialogs start.
 QString documentsFolder();
 // Asks where to save a file of the suffix, from suggested (a folder and a file name);
