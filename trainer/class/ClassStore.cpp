@@ -75,8 +75,6 @@ const QList<QStringList> steps{
 static_assert(ClassStore::schemaVersion == 4);
 
 // Where a result stands: counted, or kept apart with its reason.
-enum class Standing : int { Counted = 0, Apart = 1, SetElsewhere = 2 };
-
 // An exam's parts in a column: "two-instruments-to-view 30,panel-to-view 30"; empty for
 // work of one kind.
 QString partsText(const QList<ExamPart> &parts)
@@ -453,129 +451,164 @@ ImportOutcome ClassStore::importResult(const Result &result, const QString &from
         return outcome;
     }
     const QString checksum = ClassFiles::checksumOf(result);
-    QSqlDatabase db = m_file->database();
     // A result kept as set elsewhere is looked at again once its assignment is here.
     qint64 recheck = 0;
-    {
-        QSqlQuery seen(db);
-        seen.prepare(QStringLiteral(
-                "SELECT checksum, imported, standing, id, reason FROM results WHERE result = ?"));
-        seen.addBindValue(result.id);
-        if (!seen.exec())
-            return refuse(seen.lastError());
-        if (seen.next()) {
-            const QString when =
-                    QLocale().toString(timeOf(seen.value(1)).toLocalTime(), QLocale::ShortFormat);
-            const bool same = seen.value(0).toString() == checksum;
-            if (same && set && seen.value(2).toInt() == int(Standing::SetElsewhere)) {
-                recheck = seen.value(3).toLongLong();
-            } else if (same && seen.value(2).toInt() != int(Standing::Counted)) {
-                outcome.status = ImportOutcome::Status::AlreadyImported;
-                outcome.message = tr("The result of %1 for \u201c%2\u201d in %3 was imported "
-                                     "already on %4 and is kept apart: %5.")
-                                          .arg(result.student, result.assignment.title, file, when,
-                                               seen.value(4).toString());
-                return outcome;
-            } else if (same) {
-                outcome.status = ImportOutcome::Status::AlreadyImported;
-                outcome.message = tr("The result of %1 for \u201c%2\u201d in %3 was imported "
-                                     "already on %4; it is counted once.")
-                                          .arg(result.student, result.assignment.title, file, when);
-                return outcome;
-            } else {
-                outcome.message = tr("The result file %1 carries the id of a result imported on "
-                                     "%2, but not its content; it is left out.")
-                                          .arg(file, when);
-                return outcome;
-            }
-        }
+    QSqlError error;
+    if (std::optional<ImportOutcome> known =
+                importedBefore(result, file, checksum, set.has_value(), &recheck, &error)) {
+        known->path = from;
+        return *known;
     }
-
-    // Graded here: matched to the work set, its questions posed again, its grades worked out
-    // from the choices taken. The file's own summary is never counted.
-    Result graded = result;
-    Standing standing = Standing::Counted;
-    QString reason;
+    if (error.isValid())
+        return refuse(error);
     Copy copy;
     copy.student = result.student;
     copy.assignment = result.assignment.id;
     copy.answers = result.answers;
     const QString fingerprint = fingerprintOf(copy);
-    if (m_checking == Checking::Off) {
-        graded.summary = summarize(result.answers, result.assignment);
-    } else if (!set) {
-        standing = Standing::SetElsewhere;
-        reason = tr("set elsewhere: the assignment was neither set on this computer nor "
-                    "imported into this class history");
-    } else {
-        const ResultCheck check = ResultChecking::check(result, set->assignment, set->setAt, now);
-        if (!check.ok()) {
-            standing = Standing::Apart;
-            reason = check.reason;
-        } else {
-            graded = check.graded;
-            QSqlQuery twin(db);
-            twin.prepare(QStringLiteral("SELECT imported FROM results WHERE fingerprint = ?"
-                                        " AND standing = 0 LIMIT 1"));
-            twin.addBindValue(fingerprint);
-            if (!twin.exec())
-                return refuse(twin.lastError());
-            if (twin.next()) {
-                standing = Standing::Apart;
-                reason = tr("a copy of a result imported on %1 under another id: it is "
-                            "counted once")
-                                 .arg(QLocale().toString(timeOf(twin.value(0)).toLocalTime(),
-                                                         QLocale::ShortFormat));
-            }
-        }
-    }
-    if (!db.transaction())
-        return refuse(db.lastError());
-    if (recheck > 0) {
-        QSqlQuery drop(db);
-        for (const QString &statement : { QStringLiteral("DELETE FROM answers WHERE result = ?"),
-                                          QStringLiteral("DELETE FROM results WHERE id = ?") }) {
-            drop.prepare(statement);
-            drop.addBindValue(recheck);
-            if (!drop.exec()) {
-                const QSqlError error = drop.lastError();
-                db.rollback();
-                return refuse(error);
-            }
-        }
-    }
-    // Filed under the name it was merged into, if it was; checked under the name it carries.
-    QSqlQuery merged(db);
-    merged.prepare(QStringLiteral("SELECT into_name FROM merges WHERE name = ?"));
-    merged.addBindValue(result.student);
-    if (!merged.exec()) {
-        const QSqlError error = merged.lastError();
-        db.rollback();
+    const Judgement judged = judge(result, set, fingerprint, now, &error);
+    if (error.isValid())
         return refuse(error);
-    }
-    const QString filedAs = merged.next() ? merged.value(0).toString() : result.student;
-    if (const auto failed =
-                insert(db, graded, checksum, from, now, standing, reason, fingerprint, filedAs)) {
-        db.rollback();
+    if (const auto failed = keep(judged, checksum, from, now, fingerprint, recheck))
         return refuse(*failed);
-    }
-    if (!db.commit()) {
-        const QSqlError error = db.lastError();
-        db.rollback();
-        return refuse(error);
-    }
-    if (standing != Standing::Counted) {
+    if (judged.standing != Standing::Counted) {
         outcome.status = ImportOutcome::Status::KeptApart;
-        outcome.reason = reason;
-        outcome.message = tr("The result of %1 for \u201c%2\u201d in %3 is kept apart and not "
-                             "counted: %4.")
-                                  .arg(result.student, result.assignment.title, file, reason);
+        outcome.reason = judged.reason;
+        outcome.message =
+                tr("The result of %1 for \u201c%2\u201d in %3 is kept apart and not "
+                   "counted: %4.")
+                        .arg(result.student, result.assignment.title, file, judged.reason);
         return outcome;
     }
     outcome.status = ImportOutcome::Status::Imported;
     outcome.message = tr("The result of %1 for \u201c%2\u201d is imported from %3.")
                               .arg(result.student, result.assignment.title, file);
     return outcome;
+}
+
+// What the class history says of a result imported before under the same id: counted once,
+// kept apart, another content under its id, or (set elsewhere, its assignment now here) to
+// be looked at again. Nothing when it is new or to be looked at again, or on an error.
+std::optional<ImportOutcome> ClassStore::importedBefore(const Result &result, const QString &file,
+                                                        const QString &checksum,
+                                                        bool assignmentHere, qint64 *recheck,
+                                                        QSqlError *error)
+{
+    QSqlQuery seen(m_file->database());
+    seen.prepare(QStringLiteral(
+            "SELECT checksum, imported, standing, id, reason FROM results WHERE result = ?"));
+    seen.addBindValue(result.id);
+    if (!seen.exec()) {
+        *error = seen.lastError();
+        return std::nullopt;
+    }
+    if (!seen.next())
+        return std::nullopt;
+    const QString when =
+            QLocale().toString(timeOf(seen.value(1)).toLocalTime(), QLocale::ShortFormat);
+    const bool same = seen.value(0).toString() == checksum;
+    const int standing = seen.value(2).toInt();
+    ImportOutcome outcome;
+    if (same && assignmentHere && standing == int(Standing::SetElsewhere)) {
+        *recheck = seen.value(3).toLongLong();
+        return std::nullopt;
+    }
+    if (same) {
+        outcome.status = ImportOutcome::Status::AlreadyImported;
+        outcome.message = standing != int(Standing::Counted)
+                ? tr("The result of %1 for \u201c%2\u201d in %3 was imported already on %4 "
+                     "and is kept apart: %5.")
+                          .arg(result.student, result.assignment.title, file, when,
+                               seen.value(4).toString())
+                : tr("The result of %1 for \u201c%2\u201d in %3 was imported already on %4; "
+                     "it is counted once.")
+                          .arg(result.student, result.assignment.title, file, when);
+        return outcome;
+    }
+    outcome.message = tr("The result file %1 carries the id of a result imported on %2, but "
+                         "not its content; it is left out.")
+                              .arg(file, when);
+    return outcome;
+}
+
+// Graded here: matched to the work set, its questions posed again, its grades worked out
+// from the choices taken. The file's own summary is never counted.
+ClassStore::Judgement ClassStore::judge(const Result &result,
+                                        const std::optional<RecordedAssignment> &set,
+                                        const QString &fingerprint, const QDateTime &now,
+                                        QSqlError *error)
+{
+    Judgement judged{ result, Standing::Counted, {} };
+    if (m_checking == Checking::Off) {
+        judged.graded.summary = summarize(result.answers, result.assignment);
+        return judged;
+    }
+    if (!set) {
+        judged.standing = Standing::SetElsewhere;
+        judged.reason = tr("set elsewhere: the assignment was neither set on this computer nor "
+                           "imported into this class history");
+        return judged;
+    }
+    const ResultCheck check = ResultChecking::check(result, set->assignment, set->setAt, now);
+    if (!check.ok()) {
+        judged.standing = Standing::Apart;
+        judged.reason = check.reason;
+        return judged;
+    }
+    judged.graded = check.graded;
+    QSqlQuery twin(m_file->database());
+    twin.prepare(QStringLiteral("SELECT imported FROM results WHERE fingerprint = ?"
+                                " AND standing = 0 LIMIT 1"));
+    twin.addBindValue(fingerprint);
+    if (!twin.exec()) {
+        *error = twin.lastError();
+        return judged;
+    }
+    if (twin.next()) {
+        judged.standing = Standing::Apart;
+        judged.reason = tr("a copy of a result imported on %1 under another id: it is "
+                           "counted once")
+                                .arg(QLocale().toString(timeOf(twin.value(0)).toLocalTime(),
+                                                        QLocale::ShortFormat));
+    }
+    return judged;
+}
+
+// The graded result written in one transaction, in place of the one looked at again if any,
+// filed under the name it was merged into, if it was; checked under the name it carries.
+std::optional<QSqlError> ClassStore::keep(const Judgement &judged, const QString &checksum,
+                                          const QString &from, const QDateTime &now,
+                                          const QString &fingerprint, qint64 recheck)
+{
+    QSqlDatabase db = m_file->database();
+    if (!db.transaction())
+        return db.lastError();
+    const auto rollBack = [&db](const QSqlError &error) {
+        db.rollback();
+        return error;
+    };
+    if (recheck > 0) {
+        QSqlQuery drop(db);
+        for (const QString &statement : { QStringLiteral("DELETE FROM answers WHERE result = ?"),
+                                          QStringLiteral("DELETE FROM results WHERE id = ?") }) {
+            drop.prepare(statement);
+            drop.addBindValue(recheck);
+            if (!drop.exec())
+                return rollBack(drop.lastError());
+        }
+    }
+    QSqlQuery merged(db);
+    merged.prepare(QStringLiteral("SELECT into_name FROM merges WHERE name = ?"));
+    merged.addBindValue(judged.graded.student);
+    if (!merged.exec())
+        return rollBack(merged.lastError());
+    const QString filedAs = merged.next() ? merged.value(0).toString() : judged.graded.student;
+    if (const auto failed = insert(db, judged.graded, checksum, from, now, judged.standing,
+                                   judged.reason, fingerprint, filedAs))
+        return rollBack(*failed);
+    if (!db.commit())
+        return rollBack(db.lastError());
+    return std::nullopt;
 }
 
 QString ClassStore::fingerprintOf(const Copy &copy)

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QSqlError>
 #include <QString>
 
 #include <array>
@@ -21,6 +22,10 @@
 // report. Each file is imported in one transaction, whole or not at all; a result imported
 // twice counts once. Knows nothing of widgets.
 namespace trainer {
+
+// How an imported result stands in the class history: counted, kept apart for a reason, or
+// kept apart until the assignment it answers is here.
+enum class Standing : int { Counted = 0, Apart = 1, SetElsewhere = 2 };
 
 struct ImportOutcome
 {
@@ -211,6 +216,21 @@ public:
 private:
     // Why nothing can be written to the class history, in words.
     QString whyNotWritable() const;
+    // A result imported: graded and counted, or kept apart and why.
+    struct Judgement
+    {
+        Result graded;
+        Standing standing = Standing::Counted;
+        QString reason;
+    };
+    std::optional<ImportOutcome> importedBefore(const Result &result, const QString &file,
+                                                const QString &checksum, bool assignmentHere,
+                                                qint64 *recheck, QSqlError *error);
+    Judgement judge(const Result &result, const std::optional<RecordedAssignment> &set,
+                    const QString &fingerprint, const QDateTime &now, QSqlError *error);
+    std::optional<QSqlError> keep(const Judgement &judged, const QString &checksum,
+                                  const QString &from, const QDateTime &now,
+                                  const QString &fingerprint, qint64 recheck);
     struct Copy
     {
         QString student;

@@ -322,6 +322,24 @@ void appendAnswerRow(QByteArray &text, const QSqlQuery &query, const ExportColum
     cell(picks ? instrumentCode(query.value(columns.rightChoice)) : QByteArrayView(), true);
 }
 
+// Every answer the export writes, by the names its columns are read by, oldest first.
+QString exportStatement(const Dialect &dialect, const QString &where)
+{
+    return QStringLiteral("SELECT a.at AS at, %1 AS student, a.session AS session, s.mode AS "
+                          "mode, %2 AS kind, %3 AS level, %4 AS review, a.shown AS shown, "
+                          "a.pitch AS pitch, a.bank AS bank, a.millis AS millis, %8 IS NOT NULL "
+                          "AS seeded, %9 AS chosen, %10 AS right_choice FROM answers a LEFT "
+                          "JOIN %5 s ON s.id = a.session%6%7 ORDER BY a.id")
+            .arg(dialect.hasStudents() ? QStringLiteral("st.name") : QStringLiteral("NULL"),
+                 dialect.answer("kind"), dialect.answer("level"), dialect.answer("review"),
+                 dialect.sessions(),
+                 dialect.hasStudents()
+                         ? QStringLiteral(" LEFT JOIN students st ON st.id = s.student")
+                         : QString(),
+                 where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
+                 dialect.answer("seed"), dialect.answer("chosen"), dialect.answer("right_choice"));
+}
+
 } // namespace
 
 std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
@@ -338,21 +356,7 @@ std::optional<qint64> HistoryReading::exportCsv(const QString &fileName,
     QString where = studentCondition(filter.student);
     if (filter.student > 0 && !dialect.hasStudents())
         where = QStringLiteral("0"); // no names before the third version
-    const QString statement =
-            QStringLiteral("SELECT a.at AS at, %1 AS student, a.session AS session, s.mode AS "
-                           "mode, %2 AS kind, %3 AS level, %4 AS review, a.shown AS shown, "
-                           "a.pitch AS pitch, a.bank AS bank, a.millis AS millis, %8 IS NOT NULL "
-                           "AS seeded, %9 AS chosen, %10 AS right_choice FROM answers a LEFT "
-                           "JOIN %5 s ON s.id = a.session%6%7 ORDER BY a.id")
-                    .arg(dialect.hasStudents() ? QStringLiteral("st.name") : QStringLiteral("NULL"),
-                         dialect.answer("kind"), dialect.answer("level"), dialect.answer("review"),
-                         dialect.sessions(),
-                         dialect.hasStudents()
-                                 ? QStringLiteral(" LEFT JOIN students st ON st.id = s.student")
-                                 : QString(),
-                         where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
-                         dialect.answer("seed"), dialect.answer("chosen"),
-                         dialect.answer("right_choice"));
+    const QString statement = exportStatement(dialect, where);
     if (!query.exec(statement)) {
         *error = tr("The history could not be read (%1).").arg(sqlErrorText(query.lastError()));
         return std::nullopt;
