@@ -209,7 +209,18 @@ private:
     template <typename T>
     T *child(const char *name)
     {
-        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
+        // The two question pages share the names of what they have in common: the page on
+        // show first, then the page of the last question's kind.
+        const QString named = QString::fromLatin1(name);
+        auto *pages = m_window->findChild<QStackedWidget *>("pages");
+        T *found = pages && pages->currentWidget() ? pages->currentWidget()->findChild<T *>(named)
+                                                   : nullptr;
+        const char *lastPage =
+                offersChoices(m_window->shown().question.kind) ? "choicePage" : "ninePage";
+        if (auto *page = m_window->findChild<QWidget *>(lastPage); !found && page)
+            found = page->findChild<T *>(named);
+        if (!found)
+            found = m_window->findChild<T *>(named);
         if (!found)
             qFatal("no child %s", name);
         return found;

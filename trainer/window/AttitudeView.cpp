@@ -54,6 +54,11 @@ void AttitudeView::showPicture(const QImage &picture, const CueMarks &cues)
     place();
 }
 
+void AttitudeView::replacePicture(const QImage &picture)
+{
+    m_picture->image()->setPicture(picture);
+}
+
 void AttitudeView::showInstrument(double pitchDegrees, double bankDegrees)
 {
     m_main = Main::Instrument;

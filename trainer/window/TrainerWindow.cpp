@@ -3,12 +3,13 @@
 
 #include "TrainerWindow.h"
 #include "Accessibility.h"
+#include "ChoicePage.h"
 #include "ClassPage.h"
 #include "ClassPageParts.h"
 #include "InstructorPage.h"
 #include "MistakesDialog.h"
+#include "NineAnswerPage.h"
 #include "PathPage.h"
-#include "QuestionPage.h"
 #include "StartPage.h"
 #include "StatisticsView.h"
 #include "Store.h"
@@ -36,11 +37,15 @@ TrainerWindow::TrainerWindow(Store *store, Clock clock, QWidget *parent)
     platform::installAccessibility();
     setWindowTitle(tr("Quorb Trainer"));
     m_pages = new QStackedWidget(this);
+    m_pages->setObjectName("pages");
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     m_pages->addWidget(m_pathPage = new PathPage);
     m_pages->addWidget(m_startPage = new StartPage);
-    m_pages->addWidget(m_questionPage = new QuestionPage);
+    m_pages->addWidget(m_ninePage = new NineAnswerPage);
+    m_ninePage->setObjectName("ninePage");
+    m_pages->addWidget(m_choicePage = new ChoicePage);
+    m_choicePage->setObjectName("choicePage");
     m_pages->addWidget(m_summaryPage = new SummaryPage);
     m_pages->addWidget(m_statistics = new StatisticsView(m_store));
     m_pages->addWidget(m_instructorPage = new InstructorPage);
@@ -48,7 +53,7 @@ TrainerWindow::TrainerWindow(Store *store, Clock clock, QWidget *parent)
     m_controller = new TrainingController(
             m_store, std::move(clock),
             [this] {
-                return std::pair{ m_questionPage->pictureSize(), m_questionPage->choiceSize() };
+                return std::pair{ pageOnShow()->pictureSize(), m_choicePage->choiceSize() };
             },
             this);
     m_startPage->setFluencyGoal(m_controller->fluencyGoal());
@@ -133,31 +138,62 @@ void TrainerWindow::connectPaths()
     connect(m_statistics, &StatisticsView::cellOpened, this, &TrainerWindow::showMistakes);
 }
 
-// The question page and the controller: keys and clicks in, what to show out.
+// The question pages and the controller: keys and clicks in, what to show out, on the page
+// of the question's kind.
 void TrainerWindow::connectQuestions()
 {
-    connect(m_questionPage, &QuestionPage::answered, m_controller, &TrainingController::answer);
-    connect(m_questionPage, &QuestionPage::chose, m_controller, &TrainingController::choose);
-    connect(m_questionPage, &QuestionPage::nextRequested, m_controller, &TrainingController::next);
-    connect(m_questionPage, &QuestionPage::endRequested, m_controller,
-            &TrainingController::endSession);
+    connectQuestionPage(m_ninePage);
+    connectQuestionPage(m_choicePage);
     connect(m_controller, &TrainingController::questionShown, this, &TrainerWindow::showQuestion);
     connect(m_controller, &TrainingController::questionLeftOut, this, [this](const QString &why) {
-        m_questionPage->showLeftOut(why);
+        shownPage()->showLeftOut(why);
         warn(why);
     });
-    connect(m_controller, &TrainingController::timeLeft, m_questionPage,
-            &QuestionPage::showTimeLeft);
-    connect(m_controller, &TrainingController::answerTaken, m_questionPage,
-            &QuestionPage::lockAnswers);
+    connect(m_controller, &TrainingController::timeLeft, this,
+            [this](qint64 millis) { shownPage()->showTimeLeft(millis); });
+    connect(m_controller, &TrainingController::answerTaken, this,
+            [this] { shownPage()->lockAnswers(); });
     connect(m_controller, &TrainingController::feedbackReady, this, &TrainerWindow::showFeedback);
-    connect(m_controller, &TrainingController::levelLearnt, m_questionPage,
-            &QuestionPage::showLevelLearnt);
-    connect(m_controller, &TrainingController::answeredDrawn, m_questionPage,
-            &QuestionPage::showAnswered);
+    connect(m_controller, &TrainingController::levelLearnt, this,
+            [this](int level, int goesOnAt) { shownPage()->showLevelLearnt(level, goesOnAt); });
+    connect(m_controller, &TrainingController::answeredDrawn, this,
+            [this](const QImage &picture, const CueMarks &cues, const Angles &angles) {
+                shownPage()->showAnswered(picture, cues, angles);
+            });
     connect(m_controller, &TrainingController::sessionEnded, this, &TrainerWindow::showSummary);
     connect(m_controller, &TrainingController::storeChanged, this,
             &TrainerWindow::reportStoreError);
+}
+
+void TrainerWindow::connectQuestionPage(QuestionPage *page)
+{
+    connect(page, &QuestionPage::answered, m_controller, &TrainingController::answer);
+    connect(page, &QuestionPage::chose, m_controller, &TrainingController::choose);
+    connect(page, &QuestionPage::nextRequested, m_controller, &TrainingController::next);
+    connect(page, &QuestionPage::endRequested, m_controller, &TrainingController::endSession);
+}
+
+QuestionPage *TrainerWindow::pageFor(QuestionKind kind) const
+{
+    if (offersChoices(kind))
+        return m_choicePage;
+    return m_ninePage;
+}
+
+QuestionPage *TrainerWindow::pageOnShow() const
+{
+    if (m_pages->currentWidget() == m_choicePage)
+        return m_choicePage;
+    return m_ninePage;
+}
+
+void TrainerWindow::openQuestions()
+{
+    const QuestionKind kind = m_controller->session()->options().kindAt(0);
+    m_pages->setCurrentWidget(pageFor(kind));
+    // Laid out now, so that the first picture is drawn at the size it is shown.
+    pageFor(kind)->prepareFor(kind);
+    m_controller->next();
 }
 
 void TrainerWindow::chooseStudent(qint64 student)
@@ -265,10 +301,7 @@ void TrainerWindow::startAssignment(const Assignment &assignment)
         != QMessageBox::Yes)
         return;
     m_controller->beginAssignment(assignment, m_startPage->recording());
-    m_pages->setCurrentWidget(m_questionPage);
-    // Laid out now, so that the first picture is drawn at the size it is shown.
-    m_questionPage->prepareFor(m_controller->session()->options().kindAt(0));
-    m_controller->next();
+    openQuestions();
 }
 
 void TrainerWindow::writeResult()
@@ -419,29 +452,26 @@ void TrainerWindow::startSession()
 void TrainerWindow::continuePath(int level, int kind)
 {
     m_controller->continuePath(level, kind, m_startPage->recording());
-    m_pages->setCurrentWidget(m_questionPage);
-    m_questionPage->prepareFor(m_controller->session()->options().kindAt(0));
-    m_controller->next();
+    openQuestions();
 }
 
 void TrainerWindow::begin(const Options &options, bool onPath)
 {
     m_controller->begin(options, onPath, m_startPage->recording());
-    m_pages->setCurrentWidget(m_questionPage);
-    // Laid out now, so that the first picture is drawn at the size it is shown.
-    m_questionPage->prepareFor(m_controller->session()->options().kindAt(0));
-    m_controller->next();
+    openQuestions();
 }
 
 void TrainerWindow::showQuestion(const QString &progress, const QString &score, bool feedback,
                                  qint64 millisLeft)
 {
-    m_questionPage->showQuestion(progress, score, feedback, millisLeft, m_controller->shown());
+    QuestionPage *page = shownPage();
+    m_pages->setCurrentWidget(page);
+    page->showQuestion(progress, score, feedback, millisLeft, m_controller->shown());
 }
 
 void TrainerWindow::showFeedback(const Answer &answer, const QString &score, qint64 targetMillis)
 {
-    m_questionPage->showFeedback(answer, score, targetMillis);
+    shownPage()->showFeedback(answer, score, targetMillis);
 }
 
 void TrainerWindow::showSummary()
@@ -458,7 +488,7 @@ void TrainerWindow::showSummary()
 
 void TrainerWindow::startReview()
 {
-    m_pages->setCurrentWidget(m_questionPage);
+    m_pages->setCurrentWidget(shownPage());
     m_controller->startReview();
 }
 
