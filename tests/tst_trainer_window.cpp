@@ -204,6 +204,8 @@ private slots:
     void assignmentThatCannotBeUsed_data();
     void assignmentThatCannotBeUsed();
     void mistakesOfACellShownAgain();
+    void choicesShownAtLeastAsLargeAsTheirCuesNeed_data();
+    void choicesShownAtLeastAsLargeAsTheirCuesNeed();
 
 private:
     template <typename T>
@@ -2695,3 +2697,57 @@ void tst_TrainerWindow::mistakesOfACellShownAgain()
 
 QTEST_MAIN(tst_TrainerWindow)
 #include "tst_trainer_window.moc"
+
+void tst_TrainerWindow::choicesShownAtLeastAsLargeAsTheirCuesNeed_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("given");
+    QTest::addRow("instruments to view, four") << int(QuestionKind::InstrumentsToView) << false;
+    QTest::addRow("two instruments to view, five")
+            << int(QuestionKind::TwoInstrumentsToView) << false;
+    QTest::addRow("panel to view, five") << int(QuestionKind::PanelToView) << false;
+    QTest::addRow("instrument to seat, four") << int(QuestionKind::InstrumentToSeat) << false;
+    QTest::addRow("seat to view, five") << int(QuestionKind::SeatToView) << true;
+    QTest::addRow("view to instrument, the view given")
+            << int(QuestionKind::ViewToInstrument) << true;
+}
+
+// The scenes guarantee their cues down to a share of the trainer's picture: a choice is never
+// shown smaller, at the window's usual size nor at its smallest.
+void tst_TrainerWindow::choicesShownAtLeastAsLargeAsTheirCuesNeed()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, given);
+    toOptions();
+    pickFresh(m_window.get(), kind, 2);
+    child<QComboBox>("mode")->setCurrentIndex(0);
+    QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
+    const auto shareOf = [](const QWidget *picture) {
+        return std::min(picture->width() / double(scenes::pictureSize.width()),
+                        picture->height() / double(scenes::pictureSize.height()));
+    };
+    for (const QSize size : { QSize(1000, 760), m_window->minimumSizeHint() }) {
+        m_window->resize(size); // no smaller than the window's minimum
+        QCoreApplication::sendPostedEvents();
+        const QString at = QStringLiteral("%1 x %2").arg(m_window->width()).arg(m_window->height());
+        if (offersChoices(QuestionKind(kind)) && kind != int(QuestionKind::ViewToInstrument)) {
+            const QWidget *choice = child<QWidget>("choicePicture0");
+            qInfo("%s: a choice at %d x %d", qPrintable(at), choice->width(), choice->height());
+            QVERIFY2(shareOf(choice) >= scenes::smallestChoice,
+                     qPrintable(QStringLiteral("%1: %2 x %3")
+                                        .arg(at)
+                                        .arg(choice->width())
+                                        .arg(choice->height())));
+        }
+        if (given) {
+            const QWidget *picture = child<QWidget>("givenPicture");
+            qInfo("%s: the view given at %d x %d", qPrintable(at), picture->width(),
+                  picture->height());
+            QVERIFY2(shareOf(picture) >= scenes::smallestShown,
+                     qPrintable(QStringLiteral("%1: %2 x %3")
+                                        .arg(at)
+                                        .arg(picture->width())
+                                        .arg(picture->height())));
+        }
+    }
+}

@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -21,22 +22,21 @@ namespace trainer {
 
 ChoicePage::ChoicePage(QWidget *parent) : QuestionPage(parent)
 {
-    m_choicePrompt = new QLabel;
-    m_choicePrompt->setObjectName("choicePrompt");
-    m_choicePrompt->setAlignment(Qt::AlignCenter);
-    m_choicePrompt->setWordWrap(true);
     m_choiceVerdict = new QLabel;
     m_choiceVerdict->setObjectName("choiceVerdict");
     m_choiceVerdict->setWordWrap(true);
     const QFont bold = boldFont();
     m_choiceVerdict->setFont(bold);
     m_choiceVerdict->setMinimumHeight(2 * QFontMetrics(bold).lineSpacing());
+    // What is given beside the ones to choose from, so that both rows of the grid have the
+    // page's height.
     auto *stage = new QWidget;
+    m_stageRow = new QHBoxLayout;
+    m_stageRow->addLayout(buildGiven(), 2);
+    m_stageRow->addLayout(buildChoices(), 3);
     auto *column = new QVBoxLayout(stage);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(buildGiven(), 2);
-    column->addWidget(m_choicePrompt);
-    column->addLayout(buildChoices(), 3);
+    column->addLayout(m_stageRow, 1);
     column->addWidget(m_choiceVerdict);
     lay(stage, {});
     keysHelp()->hide(); // the prompt gives the keys
@@ -45,9 +45,13 @@ ChoicePage::ChoicePage(QWidget *parent) : QuestionPage(parent)
         watchSize(view->picture()->image());
 }
 
-// What is given: the instruments, the six of the panel, or a view.
+// What is given: the instruments, the six of the panel, or a view; the question above it.
 QLayout *ChoicePage::buildGiven()
 {
+    m_choicePrompt = new QLabel;
+    m_choicePrompt->setObjectName("choicePrompt");
+    m_choicePrompt->setAlignment(Qt::AlignCenter);
+    m_choicePrompt->setWordWrap(true);
     m_givenAttitude =
             new instruments::InstrumentView(instruments::InstrumentView::Instrument::Attitude);
     m_givenAttitude->setObjectName("givenAttitude");
@@ -68,24 +72,22 @@ QLayout *ChoicePage::buildGiven()
                             + view->objectName().mid(1));
     }
     m_givenPanel->hide();
-    auto *given = new QHBoxLayout;
-    given->addStretch();
-    given->addWidget(m_givenAttitude, 2);
-    given->addWidget(m_givenHeading, 2);
-    given->addWidget(m_givenPanel, 4);
-    given->addWidget(m_given, 3);
-    given->addStretch();
+    auto *given = new QVBoxLayout;
+    given->addWidget(m_choicePrompt);
+    given->addWidget(m_givenAttitude, 1);
+    given->addWidget(m_givenHeading, 1);
+    given->addWidget(m_givenPanel, 1);
+    given->addWidget(m_given, 1);
     return given;
 }
 
-// The ones to choose from, room for the most a kind offers; a kind of four hides the fifth.
-// The row is centred: its pictures are as tall as the page allows and keep their proportions.
+// The ones to choose from in a grid, two by two or three and two: room for the most a kind
+// offers, a kind of four hides the fifth. Its pictures are as large as their cells allow and
+// keep their proportions.
 QLayout *ChoicePage::buildChoices()
 {
-    auto *choices = new QHBoxLayout;
-    m_choiceRow = choices;
+    m_grid = new QGridLayout;
     m_choiceGroup = new QButtonGroup(this);
-    choices->addStretch();
     for (int place = 0; place < mostChoices; ++place) {
         auto *cell = new QWidget;
         auto *column = new QVBoxLayout(cell);
@@ -100,16 +102,29 @@ QLayout *ChoicePage::buildChoices()
         m_choiceGroup->addButton(radio, place);
         column->addWidget(view, 1);
         column->addWidget(radio, 0, Qt::AlignHCenter);
-        choices->addWidget(cell, 1);
         m_choices[size_t(place)] = view;
         m_cells[size_t(place)] = cell;
         auto *key = new QShortcut(QKeySequence(QString::number(place + 1)), this);
         connect(key, &QShortcut::activated, this, [this, place] { choose(m_choiceGroup, place); });
         m_choiceKeys << key;
     }
-    choices->addStretch();
+    placeChoices(choiceCount);
     connect(m_choiceGroup, &QButtonGroup::idClicked, this, &ChoicePage::choiceMade);
-    return choices;
+    return m_grid;
+}
+
+// In reading order, as their keys go: two columns for four, three for five.
+void ChoicePage::placeChoices(int offered)
+{
+    const int columns = offered > choiceCount ? 3 : 2;
+    for (int place = 0; place < mostChoices; ++place)
+        m_grid->addWidget(m_cells[size_t(place)], place / columns, place % columns);
+    for (int column = 0; column < 3; ++column)
+        m_grid->setColumnStretch(column, column < columns ? 1 : 0);
+    for (int row = 0; row < 3; ++row)
+        m_grid->setRowStretch(row, row < 2 ? 1 : 0);
+    // The grid's columns as wide as the column given beside them.
+    m_stageRow->setStretch(1, columns == 3 ? 4 : 3);
 }
 
 QSize ChoicePage::pictureSize() const
@@ -135,6 +150,7 @@ void ChoicePage::prepareFor(QuestionKind kind)
     // Only the choices the kind offers can be seen, taken or keyed; laid out before the
     // pictures are drawn, so that they are drawn at the size the row gives them.
     const int offered = choiceCountOf(kind);
+    placeChoices(offered);
     for (int place = 0; place < mostChoices; ++place) {
         QAbstractButton *button = m_choiceGroup->button(place);
         button->setAccessibleName(choiceName(kind, place));

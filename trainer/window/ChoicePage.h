@@ -51,6 +51,7 @@ protected:
 private:
     QLayout *buildGiven();
     QLayout *buildChoices();
+    void placeChoices(int offered);
     void showGiven(const Shown &shown);
     void markGiven(const Answer &answer, bool pitchMissed, bool bankMissed);
 
@@ -62,7 +63,8 @@ private:
     std::array<AttitudeView *, mostChoices> m_choices{};
     std::array<QWidget *, mostChoices> m_cells{};
     QButtonGroup *m_choiceGroup = nullptr;
-    QBoxLayout *m_choiceRow = nullptr;
+    QBoxLayout *m_stageRow = nullptr;
+    QGridLayout *m_grid = nullptr;
     QLabel *m_choiceVerdict = nullptr;
     QList<QShortcut *> m_choiceKeys;
 };
