@@ -124,6 +124,11 @@ QSize AttitudeView::minimumSizeHint() const
     return smallest;
 }
 
+void AttitudeView::setLeastPicture(QSizeF picture)
+{
+    setMinimumSize(PictureFrame::showing(picture) + QSize(2 * frameWidth, 2 * frameWidth));
+}
+
 void AttitudeView::resizeEvent(QResizeEvent *)
 {
     place();

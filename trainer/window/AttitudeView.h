@@ -47,6 +47,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Never smaller than what shows a picture at least this large.
+    void setLeastPicture(QSizeF picture);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -5,6 +5,7 @@
 #include "AttitudeView.h"
 #include "InstrumentView.h"
 #include "PanelView.h"
+#include "Scenes.h"
 #include "TImage.h"
 #include "Wording.h"
 
@@ -19,6 +20,37 @@
 #include <QVBoxLayout>
 
 namespace trainer {
+
+namespace {
+
+// Holds an instrument or the panel at its own proportions, as large as the room allows,
+// centred. Its height never follows its width, so that the page's smallest height does not
+// either: the instruments' own heights do.
+class Proportioned : public QWidget
+{
+public:
+    Proportioned(QWidget *held, QSizeF shape) : m_held(held), m_shape(shape)
+    {
+        held->setParent(this);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    QSize minimumSizeHint() const override { return m_held->minimumSizeHint(); }
+    QSize sizeHint() const override { return m_held->sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        const QSize fitted = m_shape.scaled(QSizeF(size()), Qt::KeepAspectRatio).toSize();
+        m_held->setGeometry(QRect(
+                QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
+    }
+
+private:
+    QWidget *m_held;
+    QSizeF m_shape;
+};
+
+} // namespace
 
 ChoicePage::ChoicePage(QWidget *parent) : QuestionPage(parent)
 {
@@ -62,6 +94,9 @@ QLayout *ChoicePage::buildGiven()
     m_given->setObjectName("givenView");
     m_given->picture()->image()->setObjectName("givenPicture");
     m_given->picture()->image()->setAccessibleName(tr("The outside view"));
+    // The least share of the trainer's picture the scenes hold their cues at, as given and as
+    // a choice.
+    m_given->setLeastPicture(QSizeF(scenes::pictureSize) * scenes::smallestShown);
     // Panel to view: the six instruments in place of the two.
     m_givenPanel = new instruments::PanelView;
     m_givenPanel->setObjectName("givenPanel");
@@ -71,12 +106,15 @@ QLayout *ChoicePage::buildGiven()
         view->setObjectName(QStringLiteral("given") + view->objectName().at(0).toUpper()
                             + view->objectName().mid(1));
     }
-    m_givenPanel->hide();
     auto *given = new QVBoxLayout;
     given->addWidget(m_choicePrompt);
-    given->addWidget(m_givenAttitude, 1);
-    given->addWidget(m_givenHeading, 1);
-    given->addWidget(m_givenPanel, 1);
+    m_givenAttitudeBox = new Proportioned(m_givenAttitude, QSizeF(1, 1));
+    m_givenHeadingBox = new Proportioned(m_givenHeading, QSizeF(1, 1));
+    m_givenPanelBox = new Proportioned(m_givenPanel, QSizeF(3, 2));
+    m_givenPanel->show();
+    given->addWidget(m_givenAttitudeBox, 1);
+    given->addWidget(m_givenHeadingBox, 1);
+    given->addWidget(m_givenPanelBox, 1);
     given->addWidget(m_given, 1);
     return given;
 }
@@ -96,6 +134,7 @@ QLayout *ChoicePage::buildChoices()
         view->setObjectName(QStringLiteral("choiceView%1").arg(place));
         view->picture()->image()->setObjectName(QStringLiteral("choicePicture%1").arg(place));
         view->instrument()->setObjectName(QStringLiteral("choiceInstrument%1").arg(place));
+        view->setLeastPicture(QSizeF(scenes::pictureSize) * scenes::smallestChoice);
         view->installEventFilter(this);
         auto *radio = new QRadioButton(tr("&%1").arg(place + 1));
         radio->setObjectName(QStringLiteral("choice%1").arg(place));
@@ -125,6 +164,24 @@ void ChoicePage::placeChoices(int offered)
         m_grid->setRowStretch(row, row < 2 ? 1 : 0);
     // The grid's columns as wide as the column given beside them.
     m_stageRow->setStretch(1, columns == 3 ? 4 : 3);
+}
+
+void ChoicePage::resizeEvent(QResizeEvent *event)
+{
+    QuestionPage::resizeEvent(event);
+    sizeChoicesAlike();
+}
+
+void ChoicePage::sizeChoicesAlike()
+{
+    QSize alike;
+    for (AttitudeView *view : m_choices)
+        if (view->isVisibleTo(this)) {
+            const QSize fitted = view->picture()->fittedPicture();
+            alike = alike.isEmpty() ? fitted : alike.boundedTo(fitted);
+        }
+    for (AttitudeView *view : m_choices)
+        view->picture()->setLargestPicture(alike);
 }
 
 QSize ChoicePage::pictureSize() const
@@ -162,13 +219,14 @@ void ChoicePage::prepareFor(QuestionKind kind)
         m_choiceKeys[place]->setEnabled(used);
     }
     const bool givenPanel = kind == QuestionKind::PanelToView;
-    m_givenAttitude->setVisible(!given && !givenPanel);
+    m_givenAttitudeBox->setVisible(!given && !givenPanel);
     // The views from the seat fly with the aircraft: no heading tells them apart.
-    m_givenHeading->setVisible(!given && !givenPanel && kind != QuestionKind::InstrumentToSeat);
-    m_givenPanel->setVisible(givenPanel);
+    m_givenHeadingBox->setVisible(!given && !givenPanel && kind != QuestionKind::InstrumentToSeat);
+    m_givenPanelBox->setVisible(givenPanel);
     m_given->setVisible(given);
     m_choicePrompt->setText(choicePromptOf(kind));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    sizeChoicesAlike();
 }
 
 void ChoicePage::clearAnswers()

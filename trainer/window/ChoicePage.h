@@ -47,8 +47,11 @@ protected:
     QWidget *firstAnswer() const override;
     QLabel *announcer() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The choices at one size, the smallest their cells give: drawn once for all.
+    void sizeChoicesAlike();
     QLayout *buildGiven();
     QLayout *buildChoices();
     void placeChoices(int offered);
@@ -60,6 +63,10 @@ private:
     instruments::InstrumentView *m_givenAttitude = nullptr;
     instruments::InstrumentView *m_givenHeading = nullptr;
     instruments::PanelView *m_givenPanel = nullptr;
+    // Each held at its proportions.
+    QWidget *m_givenAttitudeBox = nullptr;
+    QWidget *m_givenHeadingBox = nullptr;
+    QWidget *m_givenPanelBox = nullptr;
     std::array<AttitudeView *, mostChoices> m_choices{};
     std::array<QWidget *, mostChoices> m_cells{};
     QButtonGroup *m_choiceGroup = nullptr;

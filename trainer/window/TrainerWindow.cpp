@@ -26,22 +26,53 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace trainer {
+
+namespace {
+
+// A stack as large as the page on show needs, not as the largest of its pages, so that the
+// window fits a small screen on every page that fits it.
+class PageStack : public QStackedWidget
+{
+public:
+    explicit PageStack(QWidget *parent) : QStackedWidget(parent)
+    {
+        connect(this, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
+    }
+    QSize sizeHint() const override
+    {
+        return currentWidget() ? currentWidget()->sizeHint() : QStackedWidget::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        return currentWidget() ? currentWidget()->minimumSizeHint()
+                               : QStackedWidget::minimumSizeHint();
+    }
+};
+
+} // namespace
 
 TrainerWindow::TrainerWindow(Store *store, Clock clock, QWidget *parent)
     : QWidget(parent), m_store(store)
 {
     platform::installAccessibility();
     setWindowTitle(tr("Quorb Trainer"));
-    m_pages = new QStackedWidget(this);
+    m_pages = new PageStack(this);
     m_pages->setObjectName("pages");
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     m_pages->addWidget(m_pathPage = new PathPage);
-    m_pages->addWidget(m_startPage = new StartPage);
+    // The options are wider than a small screen at a large scale: they scroll there.
+    m_startFrame = new QScrollArea;
+    m_startFrame->setWidgetResizable(true);
+    m_startFrame->setFrameShape(QFrame::NoFrame);
+    m_startFrame->setFocusPolicy(Qt::NoFocus);
+    m_startFrame->setWidget(m_startPage = new StartPage);
+    m_pages->addWidget(m_startFrame);
     m_pages->addWidget(m_ninePage = new NineAnswerPage);
     m_ninePage->setObjectName("ninePage");
     m_pages->addWidget(m_choicePage = new ChoicePage);
@@ -73,7 +104,7 @@ void TrainerWindow::connectPaths()
 {
     connect(m_pathPage, &PathPage::continueRequested, this, &TrainerWindow::continuePath);
     connect(m_pathPage, &PathPage::optionsRequested, this, [this] {
-        m_pages->setCurrentWidget(m_startPage);
+        m_pages->setCurrentWidget(m_startFrame);
         m_startPage->focusStart();
     });
     connect(m_pathPage, &PathPage::statisticsRequested, this, &TrainerWindow::showStatistics);
@@ -125,7 +156,7 @@ void TrainerWindow::connectPaths()
             showPath();
             return;
         }
-        m_pages->setCurrentWidget(m_startPage);
+        m_pages->setCurrentWidget(m_startFrame);
         m_startPage->focusStart();
     });
     connect(m_summaryPage, &SummaryPage::statisticsRequested, this, &TrainerWindow::showStatistics);
@@ -160,6 +191,8 @@ void TrainerWindow::connectQuestions()
             [this](const QImage &picture, const CueMarks &cues, const Angles &angles) {
                 shownPage()->showAnswered(picture, cues, angles);
             });
+    connect(m_controller, &TrainingController::redrawn, this,
+            [this](const Shown &shown) { shownPage()->showRedrawn(shown); });
     connect(m_controller, &TrainingController::sessionEnded, this, &TrainerWindow::showSummary);
     connect(m_controller, &TrainingController::storeChanged, this,
             &TrainerWindow::reportStoreError);
@@ -171,6 +204,7 @@ void TrainerWindow::connectQuestionPage(QuestionPage *page)
     connect(page, &QuestionPage::chose, m_controller, &TrainingController::choose);
     connect(page, &QuestionPage::nextRequested, m_controller, &TrainingController::next);
     connect(page, &QuestionPage::endRequested, m_controller, &TrainingController::endSession);
+    connect(page, &QuestionPage::resized, m_controller, &TrainingController::redraw);
 }
 
 QuestionPage *TrainerWindow::pageFor(QuestionKind kind) const

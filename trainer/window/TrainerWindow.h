@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class QScrollArea;
 class QStackedWidget;
 
 namespace trainer {
@@ -98,6 +99,7 @@ private:
     QStackedWidget *m_pages = nullptr;
     PathPage *m_pathPage = nullptr;
     StartPage *m_startPage = nullptr;
+    QScrollArea *m_startFrame = nullptr; // the start page, scrolling where the screen is small
     NineAnswerPage *m_ninePage = nullptr;
     ChoicePage *m_choicePage = nullptr;
     SummaryPage *m_summaryPage = nullptr;
