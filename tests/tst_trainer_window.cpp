@@ -2797,6 +2797,8 @@ void tst_TrainerWindow::windowFitsAScreenAtScaleTwo()
         QCOMPARE(int(m_window->shown().question.kind), kind);
     }
     QCoreApplication::sendPostedEvents();
+    // A page that shows never grows the window beyond the size it was given.
+    QCOMPARE(m_window->size(), QSize(1000, 760));
     const QSize least = m_window->minimumSizeHint().expandedTo(m_window->minimumSize());
     QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
              qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));

@@ -72,6 +72,11 @@ ChoicePage::ChoicePage(QWidget *parent) : QuestionPage(parent)
     column->addWidget(m_choiceVerdict);
     lay(stage, {});
     keysHelp()->hide(); // the prompt gives the keys
+    // Laid out for four views to the two instruments until a kind is chosen: never larger
+    // than a kind shows it.
+    m_cells[size_t(choiceCount)]->hide();
+    m_givenPanelBox->hide();
+    m_given->hide();
     watchSize(m_given->picture()->image());
     for (AttitudeView *view : m_choices)
         watchSize(view->picture()->image());

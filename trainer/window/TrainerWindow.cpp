@@ -221,10 +221,20 @@ QuestionPage *TrainerWindow::pageOnShow() const
     return m_ninePage;
 }
 
+void TrainerWindow::showPageFor(QuestionKind kind)
+{
+    // Its parts for the kind chosen before it shows, so that the window never grows to the
+    // page's least size with all of its parts.
+    QuestionPage *page = pageFor(kind);
+    if (m_pages->currentWidget() != page)
+        page->prepareFor(kind);
+    m_pages->setCurrentWidget(page);
+}
+
 void TrainerWindow::openQuestions()
 {
     const QuestionKind kind = m_controller->session()->options().kindAt(0);
-    m_pages->setCurrentWidget(pageFor(kind));
+    showPageFor(kind);
     // Laid out now, so that the first picture is drawn at the size it is shown.
     pageFor(kind)->prepareFor(kind);
     m_controller->next();
@@ -499,7 +509,7 @@ void TrainerWindow::showQuestion(const QString &progress, const QString &score, 
                                  qint64 millisLeft)
 {
     QuestionPage *page = shownPage();
-    m_pages->setCurrentWidget(page);
+    showPageFor(shown().question.kind);
     page->showQuestion(progress, score, feedback, millisLeft, m_controller->shown());
 }
 
@@ -522,7 +532,7 @@ void TrainerWindow::showSummary()
 
 void TrainerWindow::startReview()
 {
-    m_pages->setCurrentWidget(shownPage());
+    showPageFor(shown().question.kind);
     m_controller->startReview();
 }
 

@@ -59,6 +59,7 @@ private:
     QuestionPage *pageFor(QuestionKind kind) const;
     QuestionPage *pageOnShow() const;
     QuestionPage *shownPage() const { return pageFor(shown().question.kind); }
+    void showPageFor(QuestionKind kind);
     // The session's first question on its page, laid out before it is drawn.
     void openQuestions();
     void startSession();
