@@ -63,6 +63,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -209,12 +210,29 @@ private slots:
     void assignmentThatCannotBeUsed_data();
     void assignmentThatCannotBeUsed();
     void mistakesOfACellShownAgain();
+    void choicesShownAtLeastAsLargeAsTheirCuesNeed_data();
+    void windowFitsAScreenAtScaleTwo_data();
+    void windowFitsAScreenAtScaleTwo();
+    void picturesDrawnAtTheSizeShown_data();
+    void picturesDrawnAtTheSizeShown();
+    void choicesShownAtLeastAsLargeAsTheirCuesNeed();
 
 private:
     template <typename T>
     T *child(const char *name)
     {
-        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
+        // The two question pages share the names of what they have in common: the page on
+        // show first, then the page of the last question's kind.
+        const QString named = QString::fromLatin1(name);
+        auto *pages = m_window->findChild<QStackedWidget *>("pages");
+        T *found = pages && pages->currentWidget() ? pages->currentWidget()->findChild<T *>(named)
+                                                   : nullptr;
+        const char *lastPage =
+                offersChoices(m_window->shown().question.kind) ? "choicePage" : "ninePage";
+        if (auto *page = m_window->findChild<QWidget *>(lastPage); !found && page)
+            found = page->findChild<T *>(named);
+        if (!found)
+            found = m_window->findChild<T *>(named);
         if (!found)
             qFatal("no child %s", name);
         return found;
@@ -2850,3 +2868,177 @@ void tst_TrainerWindow::mistakesOfACellShownAgain()
 
 QTEST_MAIN(tst_TrainerWindow)
 #include "tst_trainer_window.moc"
+
+void tst_TrainerWindow::choicesShownAtLeastAsLargeAsTheirCuesNeed_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("given");
+    QTest::addRow("instruments to view, four") << int(QuestionKind::InstrumentsToView) << false;
+    QTest::addRow("two instruments to view, five")
+            << int(QuestionKind::TwoInstrumentsToView) << false;
+    QTest::addRow("panel to view, five") << int(QuestionKind::PanelToView) << false;
+    QTest::addRow("instrument to seat, four") << int(QuestionKind::InstrumentToSeat) << false;
+    QTest::addRow("seat to view, five") << int(QuestionKind::SeatToView) << true;
+    QTest::addRow("view to instrument, the view given")
+            << int(QuestionKind::ViewToInstrument) << true;
+}
+
+// The scenes guarantee their cues down to a share of the trainer's picture: a choice is never
+// shown smaller, at the window's usual size nor at its smallest.
+void tst_TrainerWindow::choicesShownAtLeastAsLargeAsTheirCuesNeed()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, given);
+    toOptions();
+    pickFresh(m_window.get(), kind, 2);
+    child<QComboBox>("mode")->setCurrentIndex(0);
+    QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
+    const auto shareOf = [](const QWidget *picture) {
+        return std::min(picture->width() / double(scenes::pictureSize.width()),
+                        picture->height() / double(scenes::pictureSize.height()));
+    };
+    for (const QSize size : { QSize(1000, 760), m_window->minimumSizeHint() }) {
+        m_window->resize(size); // no smaller than the window's minimum
+        QCoreApplication::sendPostedEvents();
+        const QString at = QStringLiteral("%1 x %2").arg(m_window->width()).arg(m_window->height());
+        if (offersChoices(QuestionKind(kind)) && kind != int(QuestionKind::ViewToInstrument)) {
+            const QWidget *choice = child<QWidget>("choicePicture0");
+            qInfo("%s: a choice at %d x %d", qPrintable(at), choice->width(), choice->height());
+            QVERIFY2(shareOf(choice) >= scenes::smallestChoice,
+                     qPrintable(QStringLiteral("%1: %2 x %3")
+                                        .arg(at)
+                                        .arg(choice->width())
+                                        .arg(choice->height())));
+        }
+        if (given) {
+            const QWidget *picture = child<QWidget>("givenPicture");
+            qInfo("%s: the view given at %d x %d", qPrintable(at), picture->width(),
+                  picture->height());
+            QVERIFY2(shareOf(picture) >= scenes::smallestShown,
+                     qPrintable(QStringLiteral("%1: %2 x %3")
+                                        .arg(at)
+                                        .arg(picture->width())
+                                        .arg(picture->height())));
+        }
+    }
+}
+
+void tst_TrainerWindow::windowFitsAScreenAtScaleTwo_data()
+{
+    QTest::addColumn<int>("kind"); // -1: the path, -2: the options
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addRow("the path") << -1 << QStringList{ "continue", "options" };
+    QTest::addRow("the options") << -2 << QStringList{ "start" };
+    QTest::addRow("outside view") << int(QuestionKind::OutsideView)
+                                  << QStringList{ "finalAnswer", "next", "end" };
+    QTest::addRow("instrument that disagrees")
+            << int(QuestionKind::OddInstrument) << QStringList{ "finalAnswer", "next", "end" };
+    QTest::addRow("instruments to view, four")
+            << int(QuestionKind::InstrumentsToView)
+            << QStringList{ "choice3", "finalAnswer", "next", "end" };
+    QTest::addRow("panel to view, five") << int(QuestionKind::PanelToView)
+                                         << QStringList{ "choice4", "finalAnswer", "next", "end" };
+    QTest::addRow("two instruments to view, five")
+            << int(QuestionKind::TwoInstrumentsToView)
+            << QStringList{ "choice4", "finalAnswer", "next", "end" };
+    QTest::addRow("seat to view, five") << int(QuestionKind::SeatToView)
+                                        << QStringList{ "choice4", "finalAnswer", "next", "end" };
+}
+
+// A 1600 x 1200 screen at scale 2 leaves 800 x 600 logical pixels, the window's frame
+// among them: the window's least size fits there, and at that size every button of the page
+// lies in the window, none of it scrolled away.
+void tst_TrainerWindow::windowFitsAScreenAtScaleTwo()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, buttons);
+    const QSize screen(800, 600 - 32); // a title bar's height kept for the frame
+    if (kind == -2)
+        toOptions();
+    if (kind >= 0) {
+        toOptions();
+        pickFresh(m_window.get(), kind, 1);
+        child<QComboBox>("mode")->setCurrentIndex(0);
+        QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
+        QCOMPARE(int(m_window->shown().question.kind), kind);
+    }
+    QCoreApplication::sendPostedEvents();
+    // A page that shows never grows the window beyond the size it was given.
+    QCOMPARE(m_window->size(), QSize(1000, 760));
+    const QSize least = m_window->minimumSizeHint().expandedTo(m_window->minimumSize());
+    QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    m_window->resize(screen);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_window->size(), screen);
+    for (const QString &name : buttons) {
+        auto *button = child<QAbstractButton>(qPrintable(name));
+        QVERIFY2(button->isVisible(), qPrintable(name));
+        // Within the window, and within whatever scrolls it.
+        const QRect place(button->mapTo(m_window.get(), QPoint()), button->size());
+        QVERIFY2(
+                m_window->rect().contains(place),
+                qPrintable(QStringLiteral("%1 at %2, %3").arg(name).arg(place.x()).arg(place.y())));
+        QVERIFY2(!button->visibleRegion().isEmpty(), qPrintable(name));
+    }
+}
+
+void tst_TrainerWindow::picturesDrawnAtTheSizeShown_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("pictures");
+    QTest::addRow("outside view") << int(QuestionKind::OutsideView) << QStringList{ "picture" };
+    QTest::addRow("from the seat") << int(QuestionKind::SeatView) << QStringList{ "picture" };
+    QTest::addRow("instruments to view") << int(QuestionKind::InstrumentsToView)
+                                         << QStringList{ "choicePicture0", "choicePicture3" };
+    QTest::addRow("seat to view") << int(QuestionKind::SeatToView)
+                                  << QStringList{ "givenPicture", "choicePicture4" };
+}
+
+// Maximised, or made larger or smaller, the window shows its pictures drawn at the size they
+// are shown at, not stretched from the size they were drawn at; drawn again once the resize
+// has settled, off the GUI thread.
+void tst_TrainerWindow::picturesDrawnAtTheSizeShown()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, pictures);
+    toOptions();
+    pickFresh(m_window.get(), kind, 2);
+    child<QComboBox>("mode")->setCurrentIndex(0);
+    QTest::mouseClick(child<QPushButton>("start"), Qt::LeftButton);
+    const auto drawnAsShown = [this, &pictures] {
+        for (const QString &name : pictures) {
+            auto *image = child<picture::TImage>(qPrintable(name));
+            if (image->picture().size() != image->size() * image->devicePixelRatio())
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(drawnAsShown());
+    // A wrong answer first: its feedback stays through the redraw.
+    if (offersChoices(QuestionKind(kind))) {
+        const Question &question = m_window->shown().question;
+        const int wrong = (question.rightChoice + 1) % choiceCountOf(question.kind);
+        QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_1 + wrong));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+    } else {
+        const attitudes::Attitude asked = attitudes::attitudeAt(m_window->session()->current());
+        answerByKeys((int(asked.pitch) + 1) % 3, int(asked.bank));
+    }
+    QVERIFY(!m_window->session()->summary().answers.back().right());
+    const QString cues = text("cues");
+    QVERIFY(!cues.isEmpty());
+    for (const QSize size : { QSize(1500, 1100), QSize(900, 700) }) {
+        QElapsedTimer clock;
+        clock.start();
+        m_window->resize(size);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!drawnAsShown()); // stretched until drawn again
+        QTRY_VERIFY_WITH_TIMEOUT(drawnAsShown(), 5000);
+        qInfo("%d x %d: drawn again %lld ms after the resize", size.width(), size.height(),
+              static_cast<long long>(clock.elapsed()));
+    }
+    QCOMPARE(text("cues"), cues);
+    QVERIFY(child<QWidget>("cues")->isVisible());
+    QVERIFY(child<QPushButton>("next")->isEnabled());
+}

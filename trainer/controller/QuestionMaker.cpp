@@ -506,6 +506,18 @@ Shown makeShown(const Question &question, int level, QSize size, QSize choiceSiz
     return shown;
 }
 
+Shown drawnAgain(Shown shown, QSize size, QSize choiceSize)
+{
+    if (!shown.picture.isNull())
+        shown.picture = pictures::render(shown.scene, size);
+    if (!shown.seatPicture.isNull())
+        shown.seatPicture = pictures::render(shown.seatScene, size);
+    for (size_t i = 0; i < shown.choicePictures.size(); ++i)
+        if (!shown.choicePictures[i].isNull())
+            shown.choicePictures[i] = pictures::render(shown.choiceScenes[i], choiceSize);
+    return shown;
+}
+
 pictures::Scene answeredScene(const Shown &shown, attitudes::Attitude answered)
 {
     return scenes::withAttitude(shown.scene, answered, shown.level);

@@ -96,6 +96,10 @@ QStringList cueLinesOf(const Shown &shown, bool pitch, bool bank);
 // the attitude asked, `choiceSize` for the four of a choice.
 Shown makeShown(const Question &question, int level, QSize size, QSize choiceSize);
 
+// The same question's pictures drawn again from their scenes at other sizes: the ones it
+// has, and no other.
+Shown drawnAgain(Shown shown, QSize size, QSize choiceSize);
+
 // The same scene with the attitude answered, for the picture beside the one asked after a
 // wrong answer.
 pictures::Scene answeredScene(const Shown &shown, attitudes::Attitude answered);

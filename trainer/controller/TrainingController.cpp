@@ -242,6 +242,8 @@ void TrainingController::next()
 
 void TrainingController::showQuestion()
 {
+    ++m_redrawSerial;
+    m_answerShown.reset();
     const Options &options = m_session->options();
     QString progress;
     if (m_session->inReview())
@@ -360,6 +362,7 @@ void TrainingController::afterAnswer(const Answer &answer)
                        answer.targetMillis > 0 ? answer.targetMillis : m_path.rules().targetMillis);
     if (answer.learntLevel)
         emit levelLearnt(answer.level, m_session->options().level);
+    m_answerShown = answer;
     drawAnswered(answer);
     // The next question may follow this answer: it is drawn while the feedback is read.
     prepareUpcoming();
@@ -389,6 +392,31 @@ void TrainingController::drawAnswered(const Answer &answer)
                     emit answeredDrawn(watcher->result(), cueMarksOf(scene), anglesOf(scene));
             });
     watcher->setFuture(QtConcurrent::run([scene, size] { return pictures::render(scene, size); }));
+}
+
+void TrainingController::redraw()
+{
+    if (!m_session)
+        return;
+    const Options &options = m_session->options();
+    if (options.classicPictures && !fromTheSeat(options.questionKind()))
+        return;
+    const auto [size, choiceSize] = m_sizes();
+    const int serial = ++m_redrawSerial;
+    auto *watcher = new QFutureWatcher<Shown>(this);
+    connect(watcher, &QFutureWatcher<Shown>::finished, this, [this, watcher, serial] {
+        watcher->deleteLater();
+        if (serial != m_redrawSerial)
+            return;
+        const Shown drawn = watcher->result();
+        m_shown.picture = drawn.picture;
+        m_shown.seatPicture = drawn.seatPicture;
+        m_shown.choicePictures = drawn.choicePictures;
+        emit redrawn(m_shown);
+    });
+    watcher->setFuture(QtConcurrent::run(drawnAgain, m_shown, size, choiceSize));
+    if (m_answerShown)
+        drawAnswered(*m_answerShown);
 }
 
 void TrainingController::endSession()

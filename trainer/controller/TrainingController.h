@@ -117,6 +117,11 @@ public:
     // The wrong answers of a cell of the statistics, the latest first.
     QList<PastQuestion> mistakesIn(int shown, AnswerSet set, const StatisticsFilter &filter) const;
 
+    // The question on show drawn again at the sizes now shown, off the GUI thread, and the
+    // picture of the answer given with it; told by redrawn() unless another question or
+    // another redraw came meanwhile. The nine pictures are files: they stay as they are.
+    void redraw();
+
     // Score line: pitch and bank right, or choices right.
     QString scoreText() const;
 
@@ -135,6 +140,8 @@ signals:
     void levelLearnt(int learnt, int sessionLevel);
     // The picture of the attitude answered, beside the one asked after a wrong answer.
     void answeredDrawn(const QImage &picture, const CueMarks &cues, const Angles &angles);
+    // The question on show with its pictures drawn again (see redraw()).
+    void redrawn(const Shown &shown);
     void sessionEnded();
     // The history's state may have changed: its status line, its boxes.
     void storeChanged();
@@ -174,6 +181,8 @@ private:
     Shown m_shown;
     QFuture<Shown> m_upcoming; // the next question's pictures, drawn while this one is on show
     int m_answeredSerial = 0; // which answer a picture of the answer given belongs to
+    int m_redrawSerial = 0; // which question and resize a redrawn question belongs to
+    std::optional<Answer> m_answerShown; // the answer whose feedback is on show
     qint64 m_sessionId = 0;
     bool m_recording = false;
     QTimer *m_timer = nullptr;

@@ -309,6 +309,21 @@
     </message>
 </context>
 <context>
+    <name>trainer::ChoicePage</name>
+    <message>
+        <source>The outside view</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;%1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The view from the seat</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>trainer::ClassFiles</name>
     <message>
         <source>%1 of %2</source>
@@ -1209,6 +1224,237 @@
     </message>
 </context>
 <context>
+    <name>trainer::FeedbackWording</name>
+    <message>
+        <source>Right:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ %1 banks the other way, %2: the bank read the wrong way round.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ %1 has the nose the other way: %2.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ %1 flies another heading, %2: from the seat the coast shows %3.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ %1 flies another heading, %2: the heading indicator shows %3.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ %1 shows another attitude: %2.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Indicator %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>View %1 from the seat</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Outside view %1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Airspeed indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>A&amp;ttitude indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Alti&amp;meter</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>T&amp;urn coordinator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Heading indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>&amp;Vertical speed indicator</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Which view matches the instruments? Seen by an observer looking north. Keys 1 to 4, then Enter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Which view matches the attitude and heading indicators? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Which view matches the six instruments? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Which attitude indicator matches the view? Keys 1 to 4, then Enter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Which attitude indicator matches the view from the seat? Keys 1 to 4, then Enter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Which view from the seat matches the attitude indicator? Keys 1 to 4, then Enter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The sea lies to the north. Which view, seen by an observer looking north, shows the aircraft as it is seen from its seat? Keys 1 to 5, then Enter.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ Time is up. %1 was the one.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✓ Right: %1 is the one.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>It flies another heading too, %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1 is the one.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The attitude is the same; the heading tells them apart. The observer looks north: an aircraft heading north is seen from behind, one heading south from the front, one heading east flies to the right and one heading west to the left.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The sea lies to the north: from the seat it lies ahead when heading north, on the left when heading east, on the right when heading west, and out of sight behind when heading south.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ Time is up</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✓ Right about pitch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ Wrong about pitch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✓ Right about bank</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ Wrong about bank</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Right about pitch.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Wrong about pitch.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Right about bank.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Wrong about bank.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>This is: %1.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Seen from outside, %1 looks like this.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You answered: %1. It looks like this.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>You answered: %1. Its picture could not be shown.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ Time is up: %1 has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✓ Right: %1 has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>✗ %1 agrees with the others: %2 has failed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Answered in %1, within %2.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Answered in %1; fluent is within %2.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>trainer::HistoryReading</name>
     <message>
         <source>The history could not be read (%1).</source>
@@ -1673,6 +1919,75 @@
     </message>
 </context>
 <context>
+    <name>trainer::NineAnswerPage</name>
+    <message>
+        <source>1</source>
+        <comment>key: nose pitched up</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <comment>key: level pitch</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <comment>key: nose pitched down</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>key: turning left</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>key: wings level</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>key: turning right</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; in a group, the arrow keys choose too; Enter answers and goes on.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Attitude picture</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Picture of your answer</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>%1   [%2]</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The instrument that disagrees</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The outside view</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 6 pick an instrument, row by row, or click it; Enter answers and goes on.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>trainer::PastQuestionView</name>
     <message>
         <source>The view from the seat</source>
@@ -1975,56 +2290,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>Attitude picture</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Picture of your answer</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>1</source>
-        <comment>key: nose pitched up</comment>
-        <translation></translation>
-    </message>
-    <message>
-        <source>2</source>
-        <comment>key: level pitch</comment>
-        <translation></translation>
-    </message>
-    <message>
-        <source>3</source>
-        <comment>key: nose pitched down</comment>
-        <translation></translation>
-    </message>
-    <message>
-        <source>L</source>
-        <comment>key: turning left</comment>
-        <translation></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <comment>key: wings level</comment>
-        <translation></translation>
-    </message>
-    <message>
-        <source>R</source>
-        <comment>key: turning right</comment>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Pitch</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>%1   [%2]</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>&amp;Final Answer</source>
         <translation></translation>
     </message>
@@ -2041,263 +2306,11 @@
         <translation></translation>
     </message>
     <message>
-        <source>✗ Time is up</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✓ Right about pitch</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✗ Wrong about pitch</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✓ Right about bank</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✗ Wrong about bank</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>This is: %1.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>You answered: %1. It looks like this.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Time is up.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Right about pitch.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Wrong about pitch.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Right about bank.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Wrong about bank.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Indicator %1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>View %1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>north</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>north-east</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>east</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>south-east</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>south</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>south-west</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>west</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>north-west</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The outside view</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>&amp;%1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Which view matches the instruments? Seen by an observer looking north. Keys 1 to 4, then Enter.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Which attitude indicator matches the view? Keys 1 to 4, then Enter.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Answered in %1, within %2.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Answered in %1; fluent is within %2.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✗ Time is up. %1 was the one.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✓ Right: %1 is the one.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✗ %1 banks the other way, %2: the bank read the wrong way round.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✗ %1 has the nose the other way: %2.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✗ %1 flies another heading, %2: the heading indicator shows %3.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✗ %1 shows another attitude: %2.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>%1 is the one.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Right:</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Wrong: %1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>You answered: %1. Its picture could not be shown.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The attitude is the same; the heading tells them apart. The observer looks north: an aircraft heading north is seen from behind, one heading south from the front, one heading east flies to the right and one heading west to the left.</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Level %1 learnt! The session goes on at level %2.</source>
         <translation></translation>
     </message>
     <message>
         <source>Level %1 learnt!</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; in a group, the arrow keys choose too; Enter answers and goes on.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Which attitude indicator matches the view from the seat? Keys 1 to 4, then Enter.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Which view from the seat matches the attitude indicator? Keys 1 to 4, then Enter.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Seen from outside, %1 looks like this.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The sea lies to the north. Which view, seen by an observer looking north, shows the aircraft as it is seen from its seat? Keys 1 to 5, then Enter.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✗ %1 flies another heading, %2: from the seat the coast shows %3.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The sea lies to the north: from the seat it lies ahead when heading north, on the left when heading east, on the right when heading west, and out of sight behind when heading south.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>View %1 from the seat</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Outside view %1</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The view from the seat</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Which view matches the attitude and heading indicators? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Which view matches the six instruments? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>It flies another heading too, %1.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>&amp;Airspeed indicator</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>A&amp;ttitude indicator</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Alti&amp;meter</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>T&amp;urn coordinator</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>&amp;Heading indicator</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>&amp;Vertical speed indicator</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>The instrument that disagrees</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Keys: 1 to 6 pick an instrument, row by row, or click it; Enter answers and goes on.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✗ Time is up: %1 has failed.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✓ Right: %1 has failed.</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>✗ %1 agrees with the others: %2 has failed.</source>
         <translation></translation>
     </message>
 </context>

@@ -309,6 +309,21 @@
     </message>
 </context>
 <context>
+    <name>trainer::ChoicePage</name>
+    <message>
+        <source>The outside view</source>
+        <translation>La vue extérieure</translation>
+    </message>
+    <message>
+        <source>&amp;%1</source>
+        <translation>&amp;%1</translation>
+    </message>
+    <message>
+        <source>The view from the seat</source>
+        <translation>La vue depuis le siège</translation>
+    </message>
+</context>
+<context>
     <name>trainer::ClassFiles</name>
     <message>
         <source>%1 of %2</source>
@@ -1209,6 +1224,237 @@
     </message>
 </context>
 <context>
+    <name>trainer::FeedbackWording</name>
+    <message>
+        <source>Right:</source>
+        <translation>Juste :</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Faux : %1</translation>
+    </message>
+    <message>
+        <source>✗ %1 banks the other way, %2: the bank read the wrong way round.</source>
+        <translation>✗ %1 s&apos;incline de l&apos;autre côté, %2 : l&apos;inclinaison a été lue à l&apos;envers.</translation>
+    </message>
+    <message>
+        <source>✗ %1 has the nose the other way: %2.</source>
+        <translation>✗ %1 a le nez de l&apos;autre côté : %2.</translation>
+    </message>
+    <message>
+        <source>✗ %1 flies another heading, %2: from the seat the coast shows %3.</source>
+        <translation>✗ %1 suit un autre cap, le cap %2 : depuis le siège, la côte montre le cap %3.</translation>
+    </message>
+    <message>
+        <source>✗ %1 flies another heading, %2: the heading indicator shows %3.</source>
+        <translation>✗ %1 suit un autre cap, le cap %2 : le conservateur de cap indique le cap %3.</translation>
+    </message>
+    <message>
+        <source>✗ %1 shows another attitude: %2.</source>
+        <translation>✗ %1 montre une autre attitude : %2.</translation>
+    </message>
+    <message>
+        <source>Indicator %1</source>
+        <translation>Instrument %1</translation>
+    </message>
+    <message>
+        <source>View %1</source>
+        <translation>Vue %1</translation>
+    </message>
+    <message>
+        <source>View %1 from the seat</source>
+        <translation>Vue %1 depuis le siège</translation>
+    </message>
+    <message>
+        <source>Outside view %1</source>
+        <translation>Vue extérieure %1</translation>
+    </message>
+    <message>
+        <source>&amp;Airspeed indicator</source>
+        <translation>&amp;Anémomètre</translation>
+    </message>
+    <message>
+        <source>A&amp;ttitude indicator</source>
+        <translation>&amp;Horizon artificiel</translation>
+    </message>
+    <message>
+        <source>Alti&amp;meter</source>
+        <translation>A&amp;ltimètre</translation>
+    </message>
+    <message>
+        <source>T&amp;urn coordinator</source>
+        <translation>Coordinateur de &amp;virage</translation>
+    </message>
+    <message>
+        <source>&amp;Heading indicator</source>
+        <translation>&amp;Conservateur de cap</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical speed indicator</source>
+        <translation>Va&amp;riomètre</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>nord-est</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>sud-est</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>sud-ouest</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>nord-ouest</translation>
+    </message>
+    <message>
+        <source>Which view matches the instruments? Seen by an observer looking north. Keys 1 to 4, then Enter.</source>
+        <translation>Quelle vue correspond aux instruments ? Vues par un observateur tourné vers le nord. Touches 1 à 4, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Which view matches the attitude and heading indicators? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation>Quelle vue correspond à l&apos;horizon artificiel et au conservateur de cap ? Vues par un observateur tourné vers le nord. Touches 1 à 5, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Which view matches the six instruments? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
+        <translation>Quelle vue correspond aux six instruments ? Vues par un observateur tourné vers le nord. Touches 1 à 5, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Which attitude indicator matches the view? Keys 1 to 4, then Enter.</source>
+        <translation>Quel horizon artificiel correspond à la vue ? Touches 1 à 4, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Which attitude indicator matches the view from the seat? Keys 1 to 4, then Enter.</source>
+        <translation>Quel horizon artificiel correspond à la vue depuis le siège ? Touches 1 à 4, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Which view from the seat matches the attitude indicator? Keys 1 to 4, then Enter.</source>
+        <translation>Quelle vue depuis le siège correspond à l&apos;horizon artificiel ? Touches 1 à 4, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>The sea lies to the north. Which view, seen by an observer looking north, shows the aircraft as it is seen from its seat? Keys 1 to 5, then Enter.</source>
+        <translation>La mer est au nord. Quelle vue, prise par un observateur tourné vers le nord, montre l&apos;avion tel qu&apos;on le voit depuis son siège ? Touches 1 à 5, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>✗ Time is up. %1 was the one.</source>
+        <translation>✗ Temps écoulé. La bonne réponse était %1.</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1 is the one.</source>
+        <translation>✓ Juste : la bonne réponse est %1.</translation>
+    </message>
+    <message>
+        <source>It flies another heading too, %1.</source>
+        <translation>Elle vole aussi à un autre cap, %1.</translation>
+    </message>
+    <message>
+        <source>%1 is the one.</source>
+        <translation>La bonne réponse est %1.</translation>
+    </message>
+    <message>
+        <source>The attitude is the same; the heading tells them apart. The observer looks north: an aircraft heading north is seen from behind, one heading south from the front, one heading east flies to the right and one heading west to the left.</source>
+        <translation>L&apos;attitude est la même ; c&apos;est le cap qui les distingue. L&apos;observateur regarde vers le nord : un avion au cap nord est vu de dos, un avion au cap sud de face, un avion au cap est vole vers la droite et un avion au cap ouest vers la gauche.</translation>
+    </message>
+    <message>
+        <source>The sea lies to the north: from the seat it lies ahead when heading north, on the left when heading east, on the right when heading west, and out of sight behind when heading south.</source>
+        <translation>La mer est au nord : depuis le siège, elle est devant au cap nord, à gauche au cap est, à droite au cap ouest, et hors de vue derrière au cap sud.</translation>
+    </message>
+    <message>
+        <source>✗ Time is up</source>
+        <translation>✗ Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Temps écoulé.</translation>
+    </message>
+    <message>
+        <source>✓ Right about pitch</source>
+        <translation>✓ Tangage bien lu</translation>
+    </message>
+    <message>
+        <source>✗ Wrong about pitch</source>
+        <translation>✗ Tangage mal lu</translation>
+    </message>
+    <message>
+        <source>✓ Right about bank</source>
+        <translation>✓ Inclinaison bien lue</translation>
+    </message>
+    <message>
+        <source>✗ Wrong about bank</source>
+        <translation>✗ Inclinaison mal lue</translation>
+    </message>
+    <message>
+        <source>Right about pitch.</source>
+        <translation>Tangage bien lu.</translation>
+    </message>
+    <message>
+        <source>Wrong about pitch.</source>
+        <translation>Tangage mal lu.</translation>
+    </message>
+    <message>
+        <source>Right about bank.</source>
+        <translation>Inclinaison bien lue.</translation>
+    </message>
+    <message>
+        <source>Wrong about bank.</source>
+        <translation>Inclinaison mal lue.</translation>
+    </message>
+    <message>
+        <source>This is: %1.</source>
+        <translation>Voici : %1.</translation>
+    </message>
+    <message>
+        <source>Seen from outside, %1 looks like this.</source>
+        <translation>Vu de l&apos;extérieur, « %1 » ressemble à ceci.</translation>
+    </message>
+    <message>
+        <source>You answered: %1. It looks like this.</source>
+        <translation>Vous avez répondu : %1. Cela ressemble à ceci.</translation>
+    </message>
+    <message>
+        <source>You answered: %1. Its picture could not be shown.</source>
+        <translation>Vous avez répondu : %1. Son image n&apos;a pas pu être affichée.</translation>
+    </message>
+    <message>
+        <source>✗ Time is up: %1 has failed.</source>
+        <translation>✗ Temps écoulé : %1 est en panne.</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1 has failed.</source>
+        <translation>✓ Juste : %1 est en panne.</translation>
+    </message>
+    <message>
+        <source>✗ %1 agrees with the others: %2 has failed.</source>
+        <translation>✗ %1 s&apos;accorde avec les autres : %2 est en panne.</translation>
+    </message>
+    <message>
+        <source>Answered in %1, within %2.</source>
+        <translation>Réponse en %1, dans les %2.</translation>
+    </message>
+    <message>
+        <source>Answered in %1; fluent is within %2.</source>
+        <translation>Réponse en %1 ; une lecture fluide se fait dans les %2.</translation>
+    </message>
+</context>
+<context>
     <name>trainer::HistoryReading</name>
     <message>
         <source>The history could not be read (%1).</source>
@@ -1673,6 +1919,75 @@
     </message>
 </context>
 <context>
+    <name>trainer::NineAnswerPage</name>
+    <message>
+        <source>1</source>
+        <comment>key: nose pitched up</comment>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <comment>key: level pitch</comment>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <comment>key: nose pitched down</comment>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>key: turning left</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>key: wings level</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>key: turning right</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; in a group, the arrow keys choose too; Enter answers and goes on.</source>
+        <translation>Touches : %1, %2, %3 pour le tangage ; %4, %5, %6 pour l&apos;inclinaison ; dans un groupe, les flèches choisissent aussi ; Entrée répond et continue.</translation>
+    </message>
+    <message>
+        <source>Attitude picture</source>
+        <translation>Image de l&apos;attitude</translation>
+    </message>
+    <message>
+        <source>Picture of your answer</source>
+        <translation>Image de votre réponse</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Tangage</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>%1   [%2]</source>
+        <translation>%1   [%2]</translation>
+    </message>
+    <message>
+        <source>The instrument that disagrees</source>
+        <translation>L&apos;instrument en désaccord</translation>
+    </message>
+    <message>
+        <source>The outside view</source>
+        <translation>La vue extérieure</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 6 pick an instrument, row by row, or click it; Enter answers and goes on.</source>
+        <translation>Touches : 1 à 6 désignent un instrument, rangée par rangée, ou cliquez dessus ; Entrée répond et continue.</translation>
+    </message>
+</context>
+<context>
     <name>trainer::PastQuestionView</name>
     <message>
         <source>The view from the seat</source>
@@ -1975,56 +2290,6 @@
         <translation>Temps restant</translation>
     </message>
     <message>
-        <source>Attitude picture</source>
-        <translation>Image de l&apos;attitude</translation>
-    </message>
-    <message>
-        <source>Picture of your answer</source>
-        <translation>Image de votre réponse</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <comment>key: nose pitched up</comment>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <comment>key: level pitch</comment>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <comment>key: nose pitched down</comment>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <comment>key: turning left</comment>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <comment>key: wings level</comment>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <comment>key: turning right</comment>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Pitch</source>
-        <translation>Tangage</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Inclinaison</translation>
-    </message>
-    <message>
-        <source>%1   [%2]</source>
-        <translation>%1   [%2]</translation>
-    </message>
-    <message>
         <source>&amp;Final Answer</source>
         <translation>Réponse &amp;finale</translation>
     </message>
@@ -2041,264 +2306,12 @@
         <translation>%1 restantes</translation>
     </message>
     <message>
-        <source>✗ Time is up</source>
-        <translation>✗ Temps écoulé</translation>
-    </message>
-    <message>
-        <source>✓ Right about pitch</source>
-        <translation>✓ Tangage bien lu</translation>
-    </message>
-    <message>
-        <source>✗ Wrong about pitch</source>
-        <translation>✗ Tangage mal lu</translation>
-    </message>
-    <message>
-        <source>✓ Right about bank</source>
-        <translation>✓ Inclinaison bien lue</translation>
-    </message>
-    <message>
-        <source>✗ Wrong about bank</source>
-        <translation>✗ Inclinaison mal lue</translation>
-    </message>
-    <message>
-        <source>This is: %1.</source>
-        <translation>Voici : %1.</translation>
-    </message>
-    <message>
-        <source>You answered: %1. It looks like this.</source>
-        <translation>Vous avez répondu : %1. Cela ressemble à ceci.</translation>
-    </message>
-    <message>
-        <source>Time is up.</source>
-        <translation>Temps écoulé.</translation>
-    </message>
-    <message>
-        <source>Right about pitch.</source>
-        <translation>Tangage bien lu.</translation>
-    </message>
-    <message>
-        <source>Wrong about pitch.</source>
-        <translation>Tangage mal lu.</translation>
-    </message>
-    <message>
-        <source>Right about bank.</source>
-        <translation>Inclinaison bien lue.</translation>
-    </message>
-    <message>
-        <source>Wrong about bank.</source>
-        <translation>Inclinaison mal lue.</translation>
-    </message>
-    <message>
-        <source>Indicator %1</source>
-        <translation>Instrument %1</translation>
-    </message>
-    <message>
-        <source>View %1</source>
-        <translation>Vue %1</translation>
-    </message>
-    <message>
-        <source>north</source>
-        <translation>nord</translation>
-    </message>
-    <message>
-        <source>north-east</source>
-        <translation>nord-est</translation>
-    </message>
-    <message>
-        <source>east</source>
-        <translation>est</translation>
-    </message>
-    <message>
-        <source>south-east</source>
-        <translation>sud-est</translation>
-    </message>
-    <message>
-        <source>south</source>
-        <translation>sud</translation>
-    </message>
-    <message>
-        <source>south-west</source>
-        <translation>sud-ouest</translation>
-    </message>
-    <message>
-        <source>west</source>
-        <translation>ouest</translation>
-    </message>
-    <message>
-        <source>north-west</source>
-        <translation>nord-ouest</translation>
-    </message>
-    <message>
-        <source>The outside view</source>
-        <translation>La vue extérieure</translation>
-    </message>
-    <message>
-        <source>&amp;%1</source>
-        <translation>&amp;%1</translation>
-    </message>
-    <message>
-        <source>Which view matches the instruments? Seen by an observer looking north. Keys 1 to 4, then Enter.</source>
-        <translation>Quelle vue correspond aux instruments ? Vues par un observateur tourné vers le nord. Touches 1 à 4, puis Entrée.</translation>
-    </message>
-    <message>
-        <source>Which attitude indicator matches the view? Keys 1 to 4, then Enter.</source>
-        <translation>Quel horizon artificiel correspond à la vue ? Touches 1 à 4, puis Entrée.</translation>
-    </message>
-    <message>
-        <source>Answered in %1, within %2.</source>
-        <translation>Réponse en %1, dans les %2.</translation>
-    </message>
-    <message>
-        <source>Answered in %1; fluent is within %2.</source>
-        <translation>Réponse en %1 ; une lecture fluide se fait dans les %2.</translation>
-    </message>
-    <message>
-        <source>✗ Time is up. %1 was the one.</source>
-        <translation>✗ Temps écoulé. La bonne réponse était %1.</translation>
-    </message>
-    <message>
-        <source>✓ Right: %1 is the one.</source>
-        <translation>✓ Juste : la bonne réponse est %1.</translation>
-    </message>
-    <message>
-        <source>✗ %1 banks the other way, %2: the bank read the wrong way round.</source>
-        <translation>✗ %1 s&apos;incline de l&apos;autre côté, %2 : l&apos;inclinaison a été lue à l&apos;envers.</translation>
-    </message>
-    <message>
-        <source>✗ %1 has the nose the other way: %2.</source>
-        <translation>✗ %1 a le nez de l&apos;autre côté : %2.</translation>
-    </message>
-    <message>
-        <source>✗ %1 flies another heading, %2: the heading indicator shows %3.</source>
-        <translation>✗ %1 suit un autre cap, le cap %2 : le conservateur de cap indique le cap %3.</translation>
-    </message>
-    <message>
-        <source>✗ %1 shows another attitude: %2.</source>
-        <translation>✗ %1 montre une autre attitude : %2.</translation>
-    </message>
-    <message>
-        <source>%1 is the one.</source>
-        <translation>La bonne réponse est %1.</translation>
-    </message>
-    <message>
-        <source>Right:</source>
-        <translation>Juste :</translation>
-    </message>
-    <message>
-        <source>Wrong: %1</source>
-        <translation>Faux : %1</translation>
-    </message>
-    <message>
-        <source>You answered: %1. Its picture could not be shown.</source>
-        <translation>Vous avez répondu : %1. Son image n&apos;a pas pu être affichée.</translation>
-    </message>
-    <message>
-        <source>The attitude is the same; the heading tells them apart. The observer looks north: an aircraft heading north is seen from behind, one heading south from the front, one heading east flies to the right and one heading west to the left.</source>
-        <translation>L&apos;attitude est la même ; c&apos;est le cap qui les distingue. L&apos;observateur regarde vers le nord : un avion au cap nord est vu de dos, un avion au cap sud de face, un avion au cap est vole vers la droite et un avion au cap ouest vers la gauche.</translation>
-    </message>
-    <message>
         <source>Level %1 learnt! The session goes on at level %2.</source>
         <translation>Niveau %1 acquis ! La séance continue au niveau %2.</translation>
     </message>
     <message>
         <source>Level %1 learnt!</source>
         <translation>Niveau %1 acquis !</translation>
-    </message>
-    <message>
-        <source>Keys: %1, %2, %3 for the pitch; %4, %5, %6 for the bank; in a group, the arrow keys choose too; Enter answers and goes on.</source>
-        <translation>Touches : %1, %2, %3 pour le tangage ; %4, %5, %6 pour l&apos;inclinaison ; dans un groupe, les flèches choisissent aussi ; Entrée répond et continue.</translation>
-    </message>
-    <message>
-        <source>Which attitude indicator matches the view from the seat? Keys 1 to 4, then Enter.</source>
-        <translation>Quel horizon artificiel correspond à la vue depuis le siège ? Touches 1 à 4, puis Entrée.</translation>
-    </message>
-    <message>
-        <source>Which view from the seat matches the attitude indicator? Keys 1 to 4, then Enter.</source>
-        <translation>Quelle vue depuis le siège correspond à l&apos;horizon artificiel ? Touches 1 à 4, puis Entrée.</translation>
-    </message>
-    <message>
-        <source>Seen from outside, %1 looks like this.</source>
-        <translation>Vu de l&apos;extérieur, « %1 » ressemble à ceci.</translation>
-    </message>
-    <message>
-        <source>The sea lies to the north. Which view, seen by an observer looking north, shows the aircraft as it is seen from its seat? Keys 1 to 5, then Enter.</source>
-        <translation>La mer est au nord. Quelle vue, prise par un observateur tourné vers le nord, montre l&apos;avion tel qu&apos;on le voit depuis son siège ? Touches 1 à 5, puis Entrée.</translation>
-    </message>
-    <message>
-        <source>✗ %1 flies another heading, %2: from the seat the coast shows %3.</source>
-        <translation>✗ %1 suit un autre cap, le cap %2 : depuis le siège, la côte montre le cap %3.</translation>
-    </message>
-    <message>
-        <source>The sea lies to the north: from the seat it lies ahead when heading north, on the left when heading east, on the right when heading west, and out of sight behind when heading south.</source>
-        <translation>La mer est au nord : depuis le siège, elle est devant au cap nord, à gauche au cap est, à droite au cap ouest, et hors de vue derrière au cap sud.</translation>
-    </message>
-    <message>
-        <source>View %1 from the seat</source>
-        <translation>Vue %1 depuis le siège</translation>
-    </message>
-    <message>
-        <source>Outside view %1</source>
-        <translation>Vue extérieure %1</translation>
-    </message>
-    <message>
-        <source>The view from the seat</source>
-        <translation>La vue depuis le siège</translation>
-    </message>
-    <message>
-        <source>Which view matches the attitude and heading indicators? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
-        <translation>Quelle vue correspond à l&apos;horizon artificiel et au conservateur de cap ? Vues par un observateur tourné vers le nord. Touches 1 à 5, puis Entrée.</translation>
-    </message>
-    <message>
-        <source>Which view matches the six instruments? Seen by an observer looking north. Keys 1 to 5, then Enter.</source>
-        <translation>Quelle vue correspond aux six instruments ? Vues par un observateur tourné vers le nord. Touches 1 à 5, puis Entrée.</translation>
-    </message>
-    <message>
-        <source>It flies another heading too, %1.</source>
-        <translation>Elle vole aussi à un autre cap, %1.</translation>
-    </message>
-    <message>
-        <source>&amp;Airspeed indicator</source>
-        <translation>&amp;Anémomètre</translation>
-    </message>
-    <message>
-        <source>A&amp;ttitude indicator</source>
-        <translation>&amp;Horizon artificiel</translation>
-    </message>
-    <message>
-        <source>Alti&amp;meter</source>
-        <translation>A&amp;ltimètre</translation>
-    </message>
-    <message>
-        <source>T&amp;urn coordinator</source>
-        <translation>Coordinateur de &amp;virage</translation>
-    </message>
-    <message>
-        <source>&amp;Heading indicator</source>
-        <translation>&amp;Conservateur de cap</translation>
-    </message>
-    <message>
-        <source>&amp;Vertical speed indicator</source>
-        <translation>Va&amp;riomètre</translation>
-    </message>
-    <message>
-        <source>The instrument that disagrees</source>
-        <translation>L&apos;instrument en désaccord</translation>
-    </message>
-    <message>
-        <source>Keys: 1 to 6 pick an instrument, row by row, or click it; Enter answers and goes on.</source>
-        <translation>Touches : 1 à 6 désignent un instrument, rangée par rangée, ou cliquez dessus ; Entrée répond et continue.</translation>
-    </message>
-    <message>
-        <source>✗ Time is up: %1 has failed.</source>
-        <translation>✗ Temps écoulé : %1 est en panne.</translation>
-    </message>
-    <message>
-        <source>✓ Right: %1 has failed.</source>
-        <translation>✓ Juste : %1 est en panne.</translation>
-    </message>
-    <message>
-        <source>✗ %1 agrees with the others: %2 has failed.</source>
-        <translation>✗ %1 s&apos;accorde avec les autres : %2 est en panne.</translation>
     </message>
 </context>
 <context>

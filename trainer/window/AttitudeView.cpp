@@ -54,6 +54,11 @@ void AttitudeView::showPicture(const QImage &picture, const CueMarks &cues)
     place();
 }
 
+void AttitudeView::replacePicture(const QImage &picture)
+{
+    m_picture->image()->setPicture(picture);
+}
+
 void AttitudeView::showInstrument(double pitchDegrees, double bankDegrees)
 {
     m_main = Main::Instrument;
@@ -117,6 +122,11 @@ QSize AttitudeView::sizeHint() const
 QSize AttitudeView::minimumSizeHint() const
 {
     return smallest;
+}
+
+void AttitudeView::setLeastPicture(QSizeF picture)
+{
+    setMinimumSize(PictureFrame::showing(picture) + QSize(2 * frameWidth, 2 * frameWidth));
 }
 
 void AttitudeView::resizeEvent(QResizeEvent *)

@@ -26,6 +26,8 @@ public:
 
     void showPicture(const QImage &picture, const CueMarks &cues = {});
     void showInstrument(double pitchDegrees, double bankDegrees);
+    // The same picture drawn again at another size: its marks and inset stay.
+    void replacePicture(const QImage &picture);
     Main main() const { return m_main; }
     // The other way of reading the same attitude, small in the corner; none when hidden.
     void showInsetPicture(const QImage &picture, const CueMarks &cues = {});
@@ -45,6 +47,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Never smaller than what shows a picture at least this large.
+    void setLeastPicture(QSizeF picture);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

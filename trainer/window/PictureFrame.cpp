@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace trainer {
 
 namespace {
@@ -99,9 +101,37 @@ QSize PictureFrame::minimumSizeHint() const
     return smallest;
 }
 
+QSize PictureFrame::showing(QSizeF picture)
+{
+    const QSizeF shape(pictureShape);
+    const double width =
+            std::max(picture.width(), picture.height() * shape.width() / shape.height());
+    return QSize(int(std::ceil(width)) + 1,
+                 int(std::ceil(width * shape.height() / shape.width())) + 1);
+}
+
 void PictureFrame::resizeEvent(QResizeEvent *)
 {
-    const QSize fitted = pictureShape.scaled(size(), Qt::KeepAspectRatio);
+    place();
+}
+
+void PictureFrame::setLargestPicture(QSize largest)
+{
+    if (largest == m_largest)
+        return;
+    m_largest = largest;
+    place();
+}
+
+QSize PictureFrame::fittedPicture() const
+{
+    return pictureShape.scaled(size(), Qt::KeepAspectRatio);
+}
+
+void PictureFrame::place()
+{
+    const QSize fitted =
+            m_largest.isEmpty() ? fittedPicture() : fittedPicture().boundedTo(m_largest);
     const QRect place(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
                       fitted);
     m_image->setGeometry(place);

@@ -25,12 +25,22 @@ public:
     void setMarks(const CueMarks &marks);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The picture no larger than this, so that pictures side by side show at one size; an
+    // empty size takes all the room.
+    void setLargestPicture(QSize largest);
+    // The picture's size its room alone would give it.
+    QSize fittedPicture() const;
+    // The least frame whose picture is at least `picture` on both sides.
+    static QSize showing(QSizeF picture);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void place();
+
     picture::TImage *m_image;
+    QSize m_largest;
     class Overlay;
     Overlay *m_overlay;
 };

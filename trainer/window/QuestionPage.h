@@ -3,45 +3,35 @@
 
 #pragma once
 
+#include "FeedbackWording.h"
 #include "QuestionMaker.h"
 #include "Session.h"
 
 #include <QWidget>
 
-#include <array>
-
-class QButtonGroup;
-class QHBoxLayout;
-class QKeyEvent;
-class QLabel;
+class QAbstractButton;
 class QLayout;
+class QButtonGroup;
+class QLabel;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
-class QShortcut;
-class QStackedWidget;
+class QTimer;
 
-namespace instruments {
-class InstrumentView;
-class PanelView;
-} // namespace instruments
+namespace picture {
+class TImage;
+}
 
 namespace trainer {
 
-class AttitudeView;
-
-// One question of any kind: what it shows (an outside picture, the attitude indicator, or
-// the instruments and four views to choose among, or a view and four indicators), the
-// answers with their keys, "Final Answer" and "Next"; after an answer, the verdict, the
-// cues missed marked where they show, the instrument beside the picture, the picture of the
-// answer given and the time taken. It grades nothing: it says what was chosen, and shows
-// what it is told.
+// What every question page holds, whatever answers it: the question's number, its clock
+// and the score above; the cue panel, the level learnt and the keys below the answers;
+// "End session", the answer's time, "Final Answer" and "Next". A page grades nothing: it
+// says what was chosen, and shows what it is told. The pages below it lay out what is asked
+// and how it is answered.
 class QuestionPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit QuestionPage(QWidget *parent = nullptr);
-
     // A new question on show, nothing chosen and no feedback; a time limit of 0 is none.
     void showQuestion(const QString &progress, const QString &score, bool scoreShown,
                       qint64 timeLimitMillis, const Shown &shown);
@@ -50,110 +40,91 @@ public:
     void showTimeLeft(qint64 millis);
     // The answer is taken: the choices lock.
     void lockAnswers();
-    // The verdict, the cues of what was missed marked where they show, the instrument
-    // beside the picture and the answer's time against the target.
+    // The verdict, the cues of what was missed marked where they show, and the answer's time
+    // against the target.
     void showFeedback(const Answer &answer, const QString &score, qint64 targetMillis);
     // The answer learnt a level of the path; the session goes on at goesOnAt (the same level
     // where there is no further one).
     void showLevelLearnt(int level, int goesOnAt);
     // The picture of the attitude answered, once it is drawn; a null picture where it could
     // not be shown.
-    void showAnswered(const QImage &picture, const CueMarks &cues, const Angles &angles);
+    virtual void showAnswered(const QImage &picture, const CueMarks &cues, const Angles &angles);
     // Lays the page out for a kind of question, so that the sizes below are those shown.
-    void prepareFor(QuestionKind kind);
-    // The size the pictures are drawn at, in device pixels: the question's and a choice's.
-    QSize pictureSize() const;
-    QSize choiceSize() const;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    virtual void prepareFor(QuestionKind kind) = 0;
+    // The size the question's own picture is shown at, in device pixels.
+    virtual QSize pictureSize() const = 0;
+    // The question's pictures drawn again at the size now shown.
+    void showRedrawn(const Shown &shown);
+    const Shown &shown() const { return m_shown; }
+    // Whether a picture on show is drawn at another size than the one it is shown at.
+    bool drawnAtAnotherSize() const;
 
 signals:
     void answered(attitudes::Attitude answer);
     void chose(int place);
     void nextRequested();
     void endRequested();
+    // The pictures are shown at another size than they were drawn at.
+    void resized();
+
+protected:
+    explicit QuestionPage(QWidget *parent);
+    // The page laid out: what is asked (its stretch takes the room), what answers it below.
+    void lay(QWidget *stage, const QList<QWidget *> &answers);
+
+    // What the pages below show and answer.
+    virtual void showAsked(const Shown &shown) = 0;
+    // The same question's pictures, drawn again: shown in place, marks and all.
+    virtual void replacePictures(const Shown &shown) = 0;
+    virtual Said feedbackOn(const Answer &answer) = 0;
+    virtual void clearAnswers() = 0;
+    virtual QList<QAbstractButton *> answerButtons() const = 0;
+    virtual bool answerComplete() const = 0;
+    virtual void giveAnswer() = 0;
+    // Where an answer starts, and where what is said is announced from.
+    virtual QWidget *firstAnswer() const = 0;
+    virtual QLabel *announcer() const = 0;
+    // Nothing to answer from: the picture cleared.
+    virtual void showNothing() { }
+    // The caption heard after the feedback; empty where there is none.
+    virtual QString contrastHeard() const { return {}; }
+
+    // Chooses a button of a group as a click does, while an answer is awaited.
+    void choose(QButtonGroup *group, int value);
+    void choiceMade();
+    bool answering() const { return m_answering; }
+    QLabel *keysHelp() const { return m_keysHelp; }
+    QFont boldFont() const;
+    // A verdict in words and colour.
+    static void setVerdict(QLabel *label, const QString &text, bool right);
+    // Keeps the room a widget takes while it is hidden, so that nothing moves when it shows.
+    static void keepRoom(QWidget *widget);
+    // A picture drawn for its label: once a resize has settled and the label shows it at
+    // another size, the page asks for its pictures drawn again.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void watchSize(picture::TImage *picture);
 
 private:
     QLayout *buildTop();
-    void buildNineStage();
-    void buildChoiceStage();
-    void buildPicks();
-    void buildAnswers(const QStringList &pitchKeys, const QStringList &bankKeys);
-    void buildCues(const QStringList &pitchKeys, const QStringList &bankKeys);
+    QWidget *buildCues();
     QLayout *buildButtons();
-    // What the feedback says about an answer: shown as the cue lines, and heard.
-    struct Said
-    {
-        QStringList heard;
-        QStringList cues;
-    };
-    QString choiceVerdictOf(const Answer &answer) const;
-    Said showChoiceFeedback(const Answer &answer);
-    Said showNineFeedback(const Answer &answer);
-    QStringList showPanelFeedback(bool pitchMissed, bool bankMissed);
-    QStringList showPanelViewFeedback(bool pitchMissed, bool bankMissed, bool headingMissed);
-    Said showPickFeedback(const Answer &answer);
-    void showContrast(const Answer &answer, bool pitchMissed, bool bankMissed);
-    // The cues of the answer, shown in their panel; none hides it.
     void showCues(const QStringList &cues);
-    void choose(QButtonGroup *group, int value);
-    void chooseView(int place);
-    bool chooseByArrow(QObject *watched, QKeyEvent *event);
-    void choiceMade();
     void finalAnswer();
-    void useKeysFor(QuestionKind kind);
-    void resetFeedback();
 
     QLabel *m_progress = nullptr;
     QLabel *m_score = nullptr;
     QLabel *m_countdown = nullptr;
     QProgressBar *m_countdownBar = nullptr;
-    QStackedWidget *m_stage = nullptr;
-    // The kinds answered with the nine answers.
-    QWidget *m_nineStage = nullptr;
-    AttitudeView *m_asked = nullptr;
-    instruments::PanelView *m_panel = nullptr;
-    QLabel *m_askedCaption = nullptr;
-    QWidget *m_contrast = nullptr;
-    AttitudeView *m_answeredView = nullptr;
-    QLabel *m_contrastCaption = nullptr;
-    QWidget *m_answers = nullptr;
-    QButtonGroup *m_pitchGroup = nullptr;
-    QButtonGroup *m_bankGroup = nullptr;
-    QLabel *m_pitchVerdict = nullptr;
-    QLabel *m_bankVerdict = nullptr;
-    QList<QShortcut *> m_nineKeys;
-    // The kinds answered by choosing one of four.
-    QWidget *m_choiceStage = nullptr;
-    QLabel *m_choicePrompt = nullptr;
-    AttitudeView *m_given = nullptr;
-    instruments::InstrumentView *m_givenAttitude = nullptr;
-    instruments::InstrumentView *m_givenHeading = nullptr;
-    instruments::PanelView *m_givenPanel = nullptr;
-    std::array<AttitudeView *, mostChoices> m_choices{};
-    QButtonGroup *m_choiceGroup = nullptr;
-    QHBoxLayout *m_choiceRow = nullptr;
-    QLabel *m_choiceVerdict = nullptr;
-    QList<QShortcut *> m_choiceKeys;
-    // The instrument that disagrees: the six to pick from, in the panel's order.
-    QWidget *m_picks = nullptr;
-    QButtonGroup *m_pickGroup = nullptr;
-    QLabel *m_pickVerdict = nullptr;
-    QList<QShortcut *> m_pickKeys;
-
     QLabel *m_cues = nullptr;
     QLabel *m_keysHelp = nullptr;
-    QString m_nineKeysHelp;
     QLabel *m_time = nullptr;
     QLabel *m_levelLearnt = nullptr;
     QPushButton *m_finalAnswer = nullptr;
     QPushButton *m_next = nullptr;
+    QTimer *m_redraw = nullptr;
+    QList<picture::TImage *> m_watched;
     bool m_answering = false;
     Shown m_shown;
-    std::optional<attitudes::Attitude> m_answeredAttitude;
-    bool m_pitchMissed = false;
-    bool m_bankMissed = false;
 };
 
 } // namespace trainer

@@ -82,6 +82,12 @@ StartPage::StartPage(QWidget *parent) : QWidget(parent)
     connect(m_pictures, &QComboBox::currentIndexChanged, this, &StartPage::examOnly);
     connect(m_timeLimitOn, &QCheckBox::toggled, this, &StartPage::examOnly);
     examOnly();
+    // A long item is cut short in its box, and read whole in the open list: the page fits
+    // a small screen at a large scale.
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(24);
+    }
     openListsKeepEnter(this);
     setPictureFolder(QString());
 }

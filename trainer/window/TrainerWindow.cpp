@@ -3,12 +3,13 @@
 
 #include "TrainerWindow.h"
 #include "Accessibility.h"
+#include "ChoicePage.h"
 #include "ClassPage.h"
 #include "ClassPageParts.h"
 #include "InstructorPage.h"
 #include "MistakesDialog.h"
+#include "NineAnswerPage.h"
 #include "PathPage.h"
-#include "QuestionPage.h"
 #include "StartPage.h"
 #include "StatisticsView.h"
 #include "Store.h"
@@ -25,22 +26,57 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace trainer {
+
+namespace {
+
+// A stack as large as the page on show needs, not as the largest of its pages, so that the
+// window fits a small screen on every page that fits it.
+class PageStack : public QStackedWidget
+{
+public:
+    explicit PageStack(QWidget *parent) : QStackedWidget(parent)
+    {
+        connect(this, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
+    }
+    QSize sizeHint() const override
+    {
+        return currentWidget() ? currentWidget()->sizeHint() : QStackedWidget::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        return currentWidget() ? currentWidget()->minimumSizeHint()
+                               : QStackedWidget::minimumSizeHint();
+    }
+};
+
+} // namespace
 
 TrainerWindow::TrainerWindow(Store *store, Clock clock, QWidget *parent)
     : QWidget(parent), m_store(store)
 {
     accessibility::installAccessibility();
     setWindowTitle(tr("Quorb Trainer"));
-    m_pages = new QStackedWidget(this);
+    m_pages = new PageStack(this);
+    m_pages->setObjectName("pages");
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     m_pages->addWidget(m_pathPage = new PathPage);
-    m_pages->addWidget(m_startPage = new StartPage);
-    m_pages->addWidget(m_questionPage = new QuestionPage);
+    // The options are wider than a small screen at a large scale: they scroll there.
+    m_startFrame = new QScrollArea;
+    m_startFrame->setWidgetResizable(true);
+    m_startFrame->setFrameShape(QFrame::NoFrame);
+    m_startFrame->setFocusPolicy(Qt::NoFocus);
+    m_startFrame->setWidget(m_startPage = new StartPage);
+    m_pages->addWidget(m_startFrame);
+    m_pages->addWidget(m_ninePage = new NineAnswerPage);
+    m_ninePage->setObjectName("ninePage");
+    m_pages->addWidget(m_choicePage = new ChoicePage);
+    m_choicePage->setObjectName("choicePage");
     m_pages->addWidget(m_summaryPage = new SummaryPage);
     m_pages->addWidget(m_statistics = new StatisticsView(m_store));
     m_pages->addWidget(m_instructorPage = new InstructorPage);
@@ -48,7 +84,7 @@ TrainerWindow::TrainerWindow(Store *store, Clock clock, QWidget *parent)
     m_controller = new TrainingController(
             m_store, std::move(clock),
             [this] {
-                return std::pair{ m_questionPage->pictureSize(), m_questionPage->choiceSize() };
+                return std::pair{ pageOnShow()->pictureSize(), m_choicePage->choiceSize() };
             },
             this);
     m_startPage->setFluencyGoal(m_controller->fluencyGoal());
@@ -68,7 +104,7 @@ void TrainerWindow::connectPaths()
 {
     connect(m_pathPage, &PathPage::continueRequested, this, &TrainerWindow::continuePath);
     connect(m_pathPage, &PathPage::optionsRequested, this, [this] {
-        m_pages->setCurrentWidget(m_startPage);
+        m_pages->setCurrentWidget(m_startFrame);
         m_startPage->focusStart();
     });
     connect(m_pathPage, &PathPage::statisticsRequested, this, &TrainerWindow::showStatistics);
@@ -120,7 +156,7 @@ void TrainerWindow::connectPaths()
             showPath();
             return;
         }
-        m_pages->setCurrentWidget(m_startPage);
+        m_pages->setCurrentWidget(m_startFrame);
         m_startPage->focusStart();
     });
     connect(m_summaryPage, &SummaryPage::statisticsRequested, this, &TrainerWindow::showStatistics);
@@ -133,31 +169,75 @@ void TrainerWindow::connectPaths()
     connect(m_statistics, &StatisticsView::cellOpened, this, &TrainerWindow::showMistakes);
 }
 
-// The question page and the controller: keys and clicks in, what to show out.
+// The question pages and the controller: keys and clicks in, what to show out, on the page
+// of the question's kind.
 void TrainerWindow::connectQuestions()
 {
-    connect(m_questionPage, &QuestionPage::answered, m_controller, &TrainingController::answer);
-    connect(m_questionPage, &QuestionPage::chose, m_controller, &TrainingController::choose);
-    connect(m_questionPage, &QuestionPage::nextRequested, m_controller, &TrainingController::next);
-    connect(m_questionPage, &QuestionPage::endRequested, m_controller,
-            &TrainingController::endSession);
+    connectQuestionPage(m_ninePage);
+    connectQuestionPage(m_choicePage);
     connect(m_controller, &TrainingController::questionShown, this, &TrainerWindow::showQuestion);
     connect(m_controller, &TrainingController::questionLeftOut, this, [this](const QString &why) {
-        m_questionPage->showLeftOut(why);
+        shownPage()->showLeftOut(why);
         warn(why);
     });
-    connect(m_controller, &TrainingController::timeLeft, m_questionPage,
-            &QuestionPage::showTimeLeft);
-    connect(m_controller, &TrainingController::answerTaken, m_questionPage,
-            &QuestionPage::lockAnswers);
+    connect(m_controller, &TrainingController::timeLeft, this,
+            [this](qint64 millis) { shownPage()->showTimeLeft(millis); });
+    connect(m_controller, &TrainingController::answerTaken, this,
+            [this] { shownPage()->lockAnswers(); });
     connect(m_controller, &TrainingController::feedbackReady, this, &TrainerWindow::showFeedback);
-    connect(m_controller, &TrainingController::levelLearnt, m_questionPage,
-            &QuestionPage::showLevelLearnt);
-    connect(m_controller, &TrainingController::answeredDrawn, m_questionPage,
-            &QuestionPage::showAnswered);
+    connect(m_controller, &TrainingController::levelLearnt, this,
+            [this](int level, int goesOnAt) { shownPage()->showLevelLearnt(level, goesOnAt); });
+    connect(m_controller, &TrainingController::answeredDrawn, this,
+            [this](const QImage &picture, const CueMarks &cues, const Angles &angles) {
+                shownPage()->showAnswered(picture, cues, angles);
+            });
+    connect(m_controller, &TrainingController::redrawn, this,
+            [this](const Shown &shown) { shownPage()->showRedrawn(shown); });
     connect(m_controller, &TrainingController::sessionEnded, this, &TrainerWindow::showSummary);
     connect(m_controller, &TrainingController::storeChanged, this,
             &TrainerWindow::reportStoreError);
+}
+
+void TrainerWindow::connectQuestionPage(QuestionPage *page)
+{
+    connect(page, &QuestionPage::answered, m_controller, &TrainingController::answer);
+    connect(page, &QuestionPage::chose, m_controller, &TrainingController::choose);
+    connect(page, &QuestionPage::nextRequested, m_controller, &TrainingController::next);
+    connect(page, &QuestionPage::endRequested, m_controller, &TrainingController::endSession);
+    connect(page, &QuestionPage::resized, m_controller, &TrainingController::redraw);
+}
+
+QuestionPage *TrainerWindow::pageFor(QuestionKind kind) const
+{
+    if (offersChoices(kind))
+        return m_choicePage;
+    return m_ninePage;
+}
+
+QuestionPage *TrainerWindow::pageOnShow() const
+{
+    if (m_pages->currentWidget() == m_choicePage)
+        return m_choicePage;
+    return m_ninePage;
+}
+
+void TrainerWindow::showPageFor(QuestionKind kind)
+{
+    // Its parts for the kind chosen before it shows, so that the window never grows to the
+    // page's least size with all of its parts.
+    QuestionPage *page = pageFor(kind);
+    if (m_pages->currentWidget() != page)
+        page->prepareFor(kind);
+    m_pages->setCurrentWidget(page);
+}
+
+void TrainerWindow::openQuestions()
+{
+    const QuestionKind kind = m_controller->session()->options().kindAt(0);
+    showPageFor(kind);
+    // Laid out now, so that the first picture is drawn at the size it is shown.
+    pageFor(kind)->prepareFor(kind);
+    m_controller->next();
 }
 
 void TrainerWindow::chooseStudent(qint64 student)
@@ -265,10 +345,7 @@ void TrainerWindow::startAssignment(const Assignment &assignment)
         != QMessageBox::Yes)
         return;
     m_controller->beginAssignment(assignment, name, m_startPage->recording());
-    m_pages->setCurrentWidget(m_questionPage);
-    // Laid out now, so that the first picture is drawn at the size it is shown.
-    m_questionPage->prepareFor(m_controller->session()->options().kindAt(0));
-    m_controller->next();
+    openQuestions();
 }
 
 void TrainerWindow::writeResult()
@@ -420,29 +497,26 @@ void TrainerWindow::startSession()
 void TrainerWindow::continuePath(int level, int kind)
 {
     m_controller->continuePath(level, kind, m_startPage->recording());
-    m_pages->setCurrentWidget(m_questionPage);
-    m_questionPage->prepareFor(m_controller->session()->options().kindAt(0));
-    m_controller->next();
+    openQuestions();
 }
 
 void TrainerWindow::begin(const Options &options, bool onPath)
 {
     m_controller->begin(options, onPath, m_startPage->recording());
-    m_pages->setCurrentWidget(m_questionPage);
-    // Laid out now, so that the first picture is drawn at the size it is shown.
-    m_questionPage->prepareFor(m_controller->session()->options().kindAt(0));
-    m_controller->next();
+    openQuestions();
 }
 
 void TrainerWindow::showQuestion(const QString &progress, const QString &score, bool feedback,
                                  qint64 millisLeft)
 {
-    m_questionPage->showQuestion(progress, score, feedback, millisLeft, m_controller->shown());
+    QuestionPage *page = shownPage();
+    showPageFor(shown().question.kind);
+    page->showQuestion(progress, score, feedback, millisLeft, m_controller->shown());
 }
 
 void TrainerWindow::showFeedback(const Answer &answer, const QString &score, qint64 targetMillis)
 {
-    m_questionPage->showFeedback(answer, score, targetMillis);
+    shownPage()->showFeedback(answer, score, targetMillis);
 }
 
 void TrainerWindow::showSummary()
@@ -464,7 +538,7 @@ void TrainerWindow::showSummary()
 
 void TrainerWindow::startReview()
 {
-    m_pages->setCurrentWidget(m_questionPage);
+    showPageFor(shown().question.kind);
     m_controller->startReview();
 }
 

@@ -9,12 +9,15 @@
 
 #include <QWidget>
 
+class QScrollArea;
 class QStackedWidget;
 
 namespace trainer {
 
+class ChoicePage;
 class ClassPage;
 class InstructorPage;
+class NineAnswerPage;
 class PathPage;
 class QuestionPage;
 class StartPage;
@@ -50,6 +53,15 @@ protected:
 private:
     void connectPaths();
     void connectQuestions();
+    void connectQuestionPage(QuestionPage *page);
+    // The page that shows a kind of question, and the one on show (the nine answers' when
+    // no question page is).
+    QuestionPage *pageFor(QuestionKind kind) const;
+    QuestionPage *pageOnShow() const;
+    QuestionPage *shownPage() const { return pageFor(shown().question.kind); }
+    void showPageFor(QuestionKind kind);
+    // The session's first question on its page, laid out before it is drawn.
+    void openQuestions();
     void startSession();
     void begin(const Options &options, bool onPath);
     void continuePath(int level, int kind);
@@ -88,7 +100,9 @@ private:
     QStackedWidget *m_pages = nullptr;
     PathPage *m_pathPage = nullptr;
     StartPage *m_startPage = nullptr;
-    QuestionPage *m_questionPage = nullptr;
+    QScrollArea *m_startFrame = nullptr; // the start page, scrolling where the screen is small
+    NineAnswerPage *m_ninePage = nullptr;
+    ChoicePage *m_choicePage = nullptr;
     SummaryPage *m_summaryPage = nullptr;
     StatisticsView *m_statistics = nullptr;
     InstructorPage *m_instructorPage = nullptr;
