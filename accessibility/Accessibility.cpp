@@ -141,6 +141,12 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 
 } // namespace
 
+void setName(QWidget *control, const QString &name)
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+}
+
 void hideFromAssistiveTechnology(QWidget *control)
 {
     control->setProperty(hiddenProperty, true);

@@ -8,6 +8,11 @@ class QWidget;
 
 namespace accessibility {
 
+// Names a control for screen readers, and tells them only when the name changes: a page that
+// names its controls again for every question would otherwise flood a screen reader with
+// events it reads late, while the student waits.
+void setName(QWidget *control, const QString &name);
+
 // Keeps a control out of what screen readers read: its parent lists it among no children.
 void hideFromAssistiveTechnology(QWidget *control);
 

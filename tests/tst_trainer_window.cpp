@@ -2802,12 +2802,33 @@ void tst_TrainerWindow::mistakesOfACellShownAgain()
         QTest::keyClick(m_window.get(), Qt::Key_A, Qt::AltModifier);
         QList<AttitudeView::Frame> frames;
         QList<double> givenBanks;
+        // Each picture drawn at the size it is shown, never smaller than the question showed it
+        // at the least, where its cues hold as drawn.
+        QStringList wrongSizes;
+        const auto checkSize = [&](AttitudeView *view, double share) {
+            const QSize drawn = view->picture()->image()->picture().size();
+            const QSize shown = view->picture()->image()->size();
+            if (drawn.isEmpty())
+                return;
+            if (drawn != shown || drawn.width() < share * scenes::pictureSize.width()
+                || drawn.height() < share * scenes::pictureSize.height())
+                wrongSizes << QStringLiteral("%1 drawn %2 x %3, shown %4 x %5")
+                                      .arg(view->objectName())
+                                      .arg(drawn.width())
+                                      .arg(drawn.height())
+                                      .arg(shown.width())
+                                      .arg(shown.height());
+        };
         onNextDialog<QDialog>(this, [&](QDialog *dialog) {
             if (auto *past = dialog->findChild<PastQuestionView *>("mistake0")) {
                 for (int place = 0; place < posed.choices.size(); ++place)
                     if (auto *view = past->findChild<AttitudeView *>(
-                                QStringLiteral("pastChoice%1").arg(place)))
+                                QStringLiteral("pastChoice%1").arg(place))) {
                         frames << view->frame();
+                        checkSize(view, scenes::smallestChoice);
+                    }
+                if (auto *view = past->findChild<AttitudeView *>("pastGiven"))
+                    checkSize(view, scenes::smallestShown);
                 for (auto *given :
                      past->findChildren<instruments::InstrumentView *>(Qt::FindDirectChildrenOnly))
                     givenBanks << given->bankDegrees();
@@ -2820,6 +2841,7 @@ void tst_TrainerWindow::mistakesOfACellShownAgain()
         QTRY_VERIFY(child<QWidget>(qPrintable(cell))->isVisible());
         QTest::mouseClick(child<QWidget>(qPrintable(cell)), Qt::LeftButton);
         QCOMPARE(frames.size(), posed.choices.size());
+        QVERIFY2(wrongSizes.isEmpty(), qPrintable(wrongSizes.join(u"; ")));
         for (int place = 0; place < frames.size(); ++place)
             QCOMPARE(frames[place],
                      place == posed.rightChoice ? AttitudeView::Frame::Right

@@ -126,7 +126,17 @@ QSize AttitudeView::minimumSizeHint() const
 
 void AttitudeView::setLeastPicture(QSizeF picture)
 {
-    setMinimumSize(PictureFrame::showing(picture) + QSize(2 * frameWidth, 2 * frameWidth));
+    setMinimumSize(showing(picture));
+}
+
+QSize AttitudeView::showing(QSizeF picture)
+{
+    return PictureFrame::showing(picture) + QSize(2 * frameWidth, 2 * frameWidth);
+}
+
+QSize AttitudeView::pictureShownIn(QSize view)
+{
+    return PictureFrame::fitted(view - QSize(2 * frameWidth, 2 * frameWidth));
 }
 
 void AttitudeView::resizeEvent(QResizeEvent *)

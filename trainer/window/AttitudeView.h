@@ -49,6 +49,10 @@ public:
     QSize minimumSizeHint() const override;
     // Never smaller than what shows a picture at least this large.
     void setLeastPicture(QSizeF picture);
+    // The size of a view that shows a picture at least this large, and the size a picture is
+    // shown at in a view of a size.
+    static QSize showing(QSizeF picture);
+    static QSize pictureShownIn(QSize view);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

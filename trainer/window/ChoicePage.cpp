@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ChoicePage.h"
+#include "Accessibility.h"
 #include "AttitudeView.h"
 #include "InstrumentView.h"
 #include "PanelView.h"
@@ -160,7 +161,11 @@ QLayout *ChoicePage::buildChoices()
 // In reading order, as their keys go: two columns for four, three for five.
 void ChoicePage::placeChoices(int offered)
 {
+    // Placed again only when the grid's shape changes, never for each question.
     const int columns = offered > choiceCount ? 3 : 2;
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
     for (int place = 0; place < mostChoices; ++place)
         m_grid->addWidget(m_cells[size_t(place)], place / columns, place % columns);
     for (int column = 0; column < 3; ++column)
@@ -207,17 +212,18 @@ void ChoicePage::prepareFor(QuestionKind kind)
 {
     const bool given = kind == QuestionKind::ViewToInstrument
             || kind == QuestionKind::SeatToInstrument || kind == QuestionKind::SeatToView;
-    m_given->picture()->image()->setAccessibleName(fromTheSeat(kind) ? tr("The view from the seat")
-                                                                     : tr("The outside view"));
+    accessibility::setName(m_given->picture()->image(),
+                           fromTheSeat(kind) ? tr("The view from the seat")
+                                             : tr("The outside view"));
     // Only the choices the kind offers can be seen, taken or keyed; laid out before the
     // pictures are drawn, so that they are drawn at the size the row gives them.
     const int offered = choiceCountOf(kind);
     placeChoices(offered);
     for (int place = 0; place < mostChoices; ++place) {
         QAbstractButton *button = m_choiceGroup->button(place);
-        button->setAccessibleName(choiceName(kind, place));
-        m_choices[size_t(place)]->picture()->image()->setAccessibleName(
-                choicePictureName(kind, place));
+        accessibility::setName(button, choiceName(kind, place));
+        accessibility::setName(m_choices[size_t(place)]->picture()->image(),
+                               choicePictureName(kind, place));
         const bool used = place < offered;
         m_cells[size_t(place)]->setVisible(used);
         button->setEnabled(used);

@@ -55,6 +55,7 @@ private:
     QLayout *buildGiven();
     QLayout *buildChoices();
     void placeChoices(int offered);
+    int m_columns = 0; // of the grid as placed
     void showGiven(const Shown &shown);
     void markGiven(const Answer &answer, bool pitchMissed, bool bankMissed);
 

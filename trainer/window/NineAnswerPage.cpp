@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "NineAnswerPage.h"
+#include "Accessibility.h"
 #include "AttitudeView.h"
 #include "Cues.h"
 #include "InstrumentView.h"
@@ -211,8 +212,9 @@ void NineAnswerPage::prepareFor(QuestionKind kind)
     m_asked->setVisible(!panel);
     m_panel->setVisible(panel);
     // From the seat the picture beside the question is the attitude asked, seen from outside.
-    m_answeredView->picture()->image()->setAccessibleName(
-            kind == QuestionKind::SeatView ? tr("The outside view") : tr("Picture of your answer"));
+    accessibility::setName(m_answeredView->picture()->image(),
+                           kind == QuestionKind::SeatView ? tr("The outside view")
+                                                          : tr("Picture of your answer"));
     // The panel takes the whole width: it has no picture of the answer given beside it.
     QSizePolicy contrast = m_contrast->sizePolicy();
     contrast.setRetainSizeWhenHidden(!panel);

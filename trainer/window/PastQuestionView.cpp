@@ -6,6 +6,7 @@
 #include "InstrumentView.h"
 #include "PanelView.h"
 #include "QuestionMaker.h"
+#include "Scenes.h"
 #include "TImage.h"
 
 #include <QHBoxLayout>
@@ -15,9 +16,11 @@ namespace trainer {
 
 namespace {
 
-// Drawn at the size shown: the given a little larger than each choice.
-constexpr QSize givenSize(192, 180);
-constexpr QSize choiceSize(120, 113);
+// As large as the question showed them at the least, where the cues hold as drawn: the
+// given a little larger than each choice.
+const QSize givenView = AttitudeView::showing(QSizeF(scenes::pictureSize) * scenes::smallestShown);
+const QSize choiceView =
+        AttitudeView::showing(QSizeF(scenes::pictureSize) * scenes::smallestChoice);
 
 // What a kind gives the student to match: an outside picture, the view from the seat, or
 // instruments.
@@ -66,7 +69,8 @@ PastQuestionView::PastQuestionView(const PastQuestion &past, QWidget *parent) : 
     if (attitudesOf(question) != past.choices || question.rightChoice != past.rightChoice)
         return;
     m_posedAgain = true;
-    const Shown shown = makeShown(question, past.level, givenSize, choiceSize);
+    const Shown shown = makeShown(question, past.level, AttitudeView::pictureShownIn(givenView),
+                                  AttitudeView::pictureShownIn(choiceView));
     const attitudes::Attitude asked = question.attitude;
     const Missed missed{ past.answered && past.answered->pitch != asked.pitch,
                          past.answered && past.answered->bank != asked.bank };
@@ -89,12 +93,12 @@ QLayout *PastQuestionView::buildGiven(QuestionKind kind, const Shown &shown, Mis
         auto *attitude = new instruments::InstrumentView(Instrument::Attitude);
         attitude->setAttitude(shown.instrument.pitchDegrees, shown.instrument.bankDegrees);
         attitude->setMarks({ missed.pitch, missed.bank });
-        attitude->setFixedSize(givenSize.height(), givenSize.height());
+        attitude->setFixedSize(givenView.height(), givenView.height());
         given->addWidget(attitude);
         if (givenOf(kind) == Given::Instruments) {
             auto *heading = new instruments::InstrumentView(Instrument::Heading);
             heading->setHeading(shown.instrument.headingDegrees);
-            heading->setFixedSize(givenSize.height(), givenSize.height());
+            heading->setFixedSize(givenView.height(), givenView.height());
             given->addWidget(heading);
         }
         break;
@@ -114,7 +118,7 @@ QLayout *PastQuestionView::buildGiven(QuestionKind kind, const Shown &shown, Mis
         const bool seat = givenOf(kind) == Given::Seat;
         auto *view = new AttitudeView;
         view->setObjectName("pastGiven");
-        view->setFixedSize(givenSize);
+        view->setFixedSize(givenView);
         view->showPicture(seat ? shown.seatPicture : shown.picture,
                           seat ? shown.seatCues : shown.cues);
         view->markCues(missed.pitch, missed.bank);
@@ -138,7 +142,7 @@ QLayout *PastQuestionView::buildChoices(const PastQuestion &past, const Shown &s
     for (qsizetype place = 0; place < offered && place < mostChoices; ++place) {
         auto *view = new AttitudeView;
         view->setObjectName(QStringLiteral("pastChoice%1").arg(place));
-        view->setFixedSize(choiceSize);
+        view->setFixedSize(choiceView);
         if (choicesAreIndicators(past.kind)) {
             const Angles &angles = shown.choiceAngles[size_t(place)];
             view->showInstrument(angles.pitchDegrees, angles.bankDegrees);

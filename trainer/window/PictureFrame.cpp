@@ -125,7 +125,12 @@ void PictureFrame::setLargestPicture(QSize largest)
 
 QSize PictureFrame::fittedPicture() const
 {
-    return pictureShape.scaled(size(), Qt::KeepAspectRatio);
+    return fitted(size());
+}
+
+QSize PictureFrame::fitted(QSize frame)
+{
+    return pictureShape.scaled(frame, Qt::KeepAspectRatio);
 }
 
 void PictureFrame::place()

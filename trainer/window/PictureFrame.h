@@ -32,6 +32,8 @@ public:
     QSize fittedPicture() const;
     // The least frame whose picture is at least `picture` on both sides.
     static QSize showing(QSizeF picture);
+    // The size a picture is shown at in a frame of this size.
+    static QSize fitted(QSize frame);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
