@@ -77,8 +77,8 @@ attitudes::Attitude categoryOf(const Scene &scene);
 inline constexpr double leastPitchPixels = 8;
 inline constexpr double leastBankPixels = 16;
 
-// The smallest the trainer shows a scene at, as a share of pictureSize, in a window of its
-// usual size: a drawn scene as the inset beside the instrument or the view given to match
+// The smallest the trainer shows a scene at, as a share of pictureSize, in the smallest window
+// it allows (a test of the window holds its pages to it): a drawn scene as the inset beside the instrument or the view given to match
 // four indicators to; an observer's scene as one of four views to choose from.
 inline constexpr double smallestShown = 0.42;
 inline constexpr double smallestChoice = 0.31;
