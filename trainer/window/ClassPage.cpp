@@ -1016,7 +1016,7 @@ void ClassPage::startWorker(QStringList paths, Outcomes early)
     workerProgressed(0);
     m_worker->setFuture(QtConcurrent::run(job));
     accessibility::announce(m_progressText,
-                       tr("Importing %n result file(s)…", nullptr, int(m_run->paths.size())));
+                            tr("Importing %n result file(s)…", nullptr, int(m_run->paths.size())));
 }
 
 void ClassPage::workerProgressed(int done)

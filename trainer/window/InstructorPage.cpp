@@ -427,8 +427,8 @@ void InstructorPage::fillAptitudeExam()
     m_limitScope->setCurrentIndex(WholeExam);
     limitScopeChanged();
     accessibility::announce(m_summary,
-                       tr("The form is filled with the aptitude-test exam.") + u' '
-                               + m_summary->text());
+                            tr("The form is filled with the aptitude-test exam.") + u' '
+                                    + m_summary->text());
 }
 
 void InstructorPage::fillSpatialExam()
@@ -442,8 +442,8 @@ void InstructorPage::fillSpatialExam()
     m_limitScope->setCurrentIndex(WholeExam);
     limitScopeChanged();
     accessibility::announce(m_summary,
-                       tr("The form is filled with the spatial-apperception exam.") + u' '
-                               + m_summary->text());
+                            tr("The form is filled with the spatial-apperception exam.") + u' '
+                                    + m_summary->text());
 }
 
 void InstructorPage::fillComprehensionExam()
@@ -458,8 +458,8 @@ void InstructorPage::fillComprehensionExam()
     m_limitScope->setCurrentIndex(WholeExam);
     limitScopeChanged();
     accessibility::announce(m_summary,
-                       tr("The form is filled with the instrument-comprehension exam.") + u' '
-                               + m_summary->text());
+                            tr("The form is filled with the instrument-comprehension exam.") + u' '
+                                    + m_summary->text());
 }
 
 QList<ExamPart> InstructorPage::partsInForm() const
@@ -628,7 +628,7 @@ std::optional<Assignment> InstructorPage::assignment()
         first->setFocus();
         first->selectAll();
         accessibility::announce(m_summary,
-                           (!title ? m_titleProblem : m_instructorProblem)->text().mid(2));
+                                (!title ? m_titleProblem : m_instructorProblem)->text().mid(2));
         return std::nullopt;
     }
     m_title->setAccessibleDescription(QString());
