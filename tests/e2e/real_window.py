@@ -8,8 +8,8 @@ Usage: real_window.py [--wm NAME] [--part PART] [--only TEXT] BIN_DIR OUTPUT_DIR
 Runs every check on the programs inside one fresh session with the window manager
 NAME (openbox); screenshots, and a screenshot of every failure, land in OUTPUT_DIR.
 PART keeps one share of the checks, so that the shares can run side by side each in a
-session of its own: "quiz" (both quiz programs), "trainer-1" and "trainer-2" (the
-trainer's two halves), or "all" (the default). QUORB_E2E_ONLY, or --only, keeps the
+session of its own: "quiz" (both quiz programs), "trainer-1" to "trainer-3" (the
+trainer's three shares), or "all" (the default). QUORB_E2E_ONLY, or --only, keeps the
 checks whose "Program:check" contains TEXT.
 """
 
@@ -30,7 +30,7 @@ def main():
     parser = argparse.ArgumentParser()
     # The window managers whose title bars the suite knows.
     parser.add_argument("--wm", default="openbox", choices=sorted(TITLE_BAR_BOXES))
-    parser.add_argument("--part", default="all", choices=["all", "quiz", "trainer-1", "trainer-2"])
+    parser.add_argument("--part", default="all", choices=["all", "quiz", "trainer-1", "trainer-2", "trainer-3"])
     parser.add_argument("--only", default=os.environ.get("QUORB_E2E_ONLY", ""))
     parser.add_argument("bin_dir")
     parser.add_argument("output_dir")
@@ -57,8 +57,9 @@ def main():
         if part in ("all", "quiz"):
             runs += [(program, check) for program in ("Quorb", "QuorbLarge")
                      for check in checks.CHECKS + window_checks.CHECKS]
-        trainer = {"all": trainer_checks.CHECKS, "trainer-1": trainer_checks.FIRST_HALF,
-                   "trainer-2": trainer_checks.SECOND_HALF}.get(part, [])
+        trainer = trainer_checks.CHECKS if part == "all" else []
+        if part.startswith("trainer-"):
+            trainer = trainer_checks.SHARES[int(part[len("trainer-"):]) - 1]
         runs += [("QuorbTrainer", check) for check in trainer]
         for program, check in runs:
             if arguments.only not in "%s:%s" % (program, check.__name__):

@@ -485,10 +485,13 @@ def spatial_apperception_exam(suite, program):
     trainer.ends()
 
 
-# In two halves of about the same length, each run in a session of its own beside the other.
-FIRST_HALF = [path_on_the_first_page, aptitude_test_exam, choices_from_the_seat,
-              spatial_apperception_exam]
-SECOND_HALF = [session_with_a_wrong_answer_and_its_review, kinds_of_question,
-               exam_set_taken_by_two_students_and_read_back,
-               nine_answers_from_the_seat_and_the_partial_panel]
-CHECKS = FIRST_HALF + SECOND_HALF
+# In three shares of about the same length (some two minutes each), each run in a session of
+# its own beside the others.
+SHARES = [
+    [choices_from_the_seat],
+    [exam_set_taken_by_two_students_and_read_back,
+     nine_answers_from_the_seat_and_the_partial_panel],
+    [path_on_the_first_page, aptitude_test_exam, spatial_apperception_exam,
+     session_with_a_wrong_answer_and_its_review, kinds_of_question],
+]
+CHECKS = [check for share in SHARES for check in share]
