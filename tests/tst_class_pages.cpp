@@ -6,6 +6,7 @@
 #include "ClassPage.h"
 #include "ClassReport.h"
 #include "ClassSamples.h"
+#include "EnglishPlurals.h"
 #include "InstructorPage.h"
 #include "Wording.h"
 
@@ -174,21 +175,6 @@ QStringList outcomeLines(QWidget *page)
         lines << view->item(row)->data(Qt::AccessibleTextRole).toString();
     return lines;
 }
-
-// English plurals for the pages' texts until the trainer's catalogue holds their forms: "%n
-// file(s)" reads "1 file" and "2 files".
-class EnglishPlurals : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char *, int n) const override
-    {
-        const QString text = QString::fromUtf8(source);
-        if (n < 0 || !text.contains("%n"))
-            return {};
-        return QString(text).replace("(s)", n == 1 ? "" : "s");
-    }
-};
 
 } // namespace
 

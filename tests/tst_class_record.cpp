@@ -5,6 +5,7 @@
 #include "ClassRecords.h"
 #include "ClassReport.h"
 #include "ClassSamples.h"
+#include "EnglishPlurals.h"
 #include "StudentPage.h"
 #include "Wording.h"
 
@@ -136,20 +137,6 @@ struct ClassOfThirty
         std::sort(theirs.begin(), theirs.end(),
                   [](const Result &a, const Result &b) { return a.finished < b.finished; });
         return theirs;
-    }
-};
-
-// English plurals for the page's texts: "%n result(s)" reads "1 result" and "2 results".
-class EnglishPlurals : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char *, int n) const override
-    {
-        const QString text = QString::fromUtf8(source);
-        if (n < 0 || !text.contains("%n"))
-            return {};
-        return QString(text).replace("(s)", n == 1 ? "" : "s");
     }
 };
 
